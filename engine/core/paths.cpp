@@ -1,0 +1,44 @@
+#include "engine/core/paths.h"
+
+#include <cstdlib>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& DataDirSetting() {
+    static std::filesystem::path dir = Paths::DefaultDataDir();
+    return dir;
+}
+
+std::filesystem::path& AssetDirSetting() {
+    static std::filesystem::path dir = [] {
+        if (const char* env = std::getenv("IDLEMERGE_ASSETS"); env && *env) return std::filesystem::path(env);
+        return std::filesystem::path(IDLEMERGE_ASSET_DIR);
+    }();
+    return dir;
+}
+
+} // namespace
+
+std::filesystem::path Paths::DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "idlemerge";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "idlemerge";
+    return std::filesystem::path("idlemerge-data");
+}
+
+const std::filesystem::path& Paths::DataDir() { return DataDirSetting(); }
+void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirSetting() = dir; }
+
+Status Paths::EnsureDataDir() {
+    std::error_code ec;
+    std::filesystem::create_directories(DataDir(), ec);
+    if (ec) return Status::Fail("cannot create data folder " + DataDir().string() + ": " + ec.message());
+    return Status::Ok();
+}
+
+const std::filesystem::path& Paths::AssetDir() { return AssetDirSetting(); }
+void Paths::SetAssetDir(const std::filesystem::path& dir) { AssetDirSetting() = dir; }
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+// The tagged save store: int, 64-bit and bool values under "file?tag=tag" identifiers, on
+// SQLite. A value is durable when its save call returns; a batch lands as one transaction.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/status.h"
+
+namespace engine {
+
+class SaveStore {
+public:
+    // Opens (creating when missing) the database file. A file that is not this store's
+    // database fails with a clear message and is left untouched.
+    static Result<std::unique_ptr<SaveStore>> Open(const std::filesystem::path& databaseFile);
+    ~SaveStore();
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+
+    // file + "?tag=" + tag.
+    static std::string Identifier(std::string_view file, std::string_view tag);
+
+    // Whether any value has been saved under "file?tag=...".
+    bool Exists(std::string_view file) const;
+
+    Status SaveInt(std::string_view identifier, std::int32_t value);
+    Status SaveLong(std::string_view identifier, std::int64_t value);
+    Status SaveBool(std::string_view identifier, bool value);
+
+    // Nothing when no value is stored under the identifier (or it holds another type's value
+    // that does not fit).
+    std::optional<std::int32_t> LoadInt(std::string_view identifier) const;
+    std::optional<std::int64_t> LoadLong(std::string_view identifier) const;
+    std::optional<bool> LoadBool(std::string_view identifier) const;
+
+    // Saves between BeginBatch and CommitBatch are one transaction: after a crash either all
+    // of them are stored or none. Batches do not nest. RollbackBatch drops the pending saves.
+    Status BeginBatch();
+    Status CommitBatch();
+    void RollbackBatch();
+    bool InBatch() const;
+
+    class Impl;
+
+private:
+    explicit SaveStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+// Runs the body inside one batch; commits when the body returns Ok, rolls back otherwise.
+template <typename Body>
+Status WriteBatch(SaveStore& store, Body&& body) {
+    if (Status begun = store.BeginBatch(); !begun) return begun;
+    Status result = body();
+    if (!result) {
+        store.RollbackBatch();
+        return result;
+    }
+    return store.CommitBatch();
+}
+
+} // namespace engine
