@@ -32,7 +32,9 @@ public:
     Status SaveBool(std::string_view identifier, bool value);
 
     // Nothing when no value is stored under the identifier (or it holds another type's value
-    // that does not fit).
+    // that does not fit). A value is read as another type only when it fits unchanged: any
+    // value as long, an int or a long within range as int, a bool as 0 or 1, and an int or a
+    // long of 0 or 1 as bool. Errors reading the file are logged and give nothing.
     std::optional<std::int32_t> LoadInt(std::string_view identifier) const;
     std::optional<std::int64_t> LoadLong(std::string_view identifier) const;
     std::optional<bool> LoadBool(std::string_view identifier) const;

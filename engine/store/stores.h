@@ -4,6 +4,7 @@
 // temporary folder. Using one before Open is a programmer error.
 #include <filesystem>
 
+#include "engine/core/paths.h"
 #include "engine/core/status.h"
 #include "engine/store/preferences.h"
 #include "engine/store/save_store.h"
@@ -12,7 +13,9 @@ namespace engine {
 
 class Stores {
 public:
-    static Status Open(const std::filesystem::path& dataDir);
+    // Creates the folder on first use. Fails (and leaves every store closed) when the folder or
+    // either file cannot be opened; the message names the file and the cause.
+    static Status Open(const std::filesystem::path& dataDir = Paths::DataDir());
     static void Close();
     static bool IsOpen();
     static SaveStore& Save();
