@@ -1,0 +1,269 @@
+// The shipped String table must answer every key the game looks up: the text lookup has no
+// fallback, so a missing key, an empty text or a lost placeholder is a data defect that only
+// shows on screen. The list below is the game's own use of the table, family by family.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/paths.h"
+#include "engine/store/text_assets.h"
+#include "game/data/string_data_table.h"
+
+namespace game {
+namespace {
+
+struct KeyUse {
+    std::string key;
+    int placeholders = 0;  // the caller fills {0} .. {placeholders - 1}
+};
+
+class KeyList {
+public:
+    void Add(std::string key, int placeholders = 0) { _keys.push_back({std::move(key), placeholders}); }
+
+    // "Idle_CharacterSpeech_{0}" with 0 .. count - 1 in plain decimal.
+    void AddNumbered(std::string_view prefix, int count) {
+        for (int i = 0; i < count; ++i) Add(std::string(prefix) + std::to_string(i));
+    }
+
+    // "Tutorial_Weapon01" .. with two-digit numbers first .. last.
+    void AddTwoDigit(std::string_view prefix, int first, int last) {
+        for (int i = first; i <= last; ++i) Add(std::string(prefix) + (i < 10 ? "0" : "") + std::to_string(i));
+    }
+
+    std::vector<KeyUse> Take() && { return std::move(_keys); }
+
+private:
+    std::vector<KeyUse> _keys;
+};
+
+// The top-talk families and the number of lines each one draws from.
+struct SpeechFamily {
+    std::string_view prefix;
+    int count;
+};
+constexpr SpeechFamily kSpeechFamilies[] = {
+    {"Idle_CharacterSpeech_", 100},    {"Weapon_CharacterSpeech_", 20},  {"Enchant_CharacterSpeech_", 10},
+    {"MyRoom_CharacterSpeech_", 10},   {"Mercenary_CharacterSpeech_", 10}, {"Shop_CharacterSpeech_", 20},
+    {"Boss_CharacterSpeech_", 10},     {"WithMercenary_CharacterSpeech_", 20},
+};
+
+KeyList BuildUsedKeys() {
+    KeyList list;
+
+    for (const SpeechFamily& family : kSpeechFamilies) list.AddNumbered(family.prefix, family.count);
+
+    list.AddTwoDigit("Tutorial_Weapon", 1, 9);
+    list.AddTwoDigit("Tutorial_Enchant", 1, 6);
+    list.AddTwoDigit("Tutorlal_MyRoom", 1, 10);
+    list.AddTwoDigit("Tutorial_Mercenary", 1, 10);
+
+    for (std::string_view mood : {"SMILE", "SHY", "SAD", "TUTORIAL"})
+        list.AddTwoDigit("MAIL_" + std::string(mood) + "_MESSAGE_", 1, 10);
+
+    // A redeemed coupon's success text is keyed by its used-flag.
+    list.Add("Coupon_Event01");
+    list.Add("Coupon_Event02");
+    list.AddTwoDigit("Coupon_Daily", 1, 25);
+    for (std::string_view gems : {"110", "580", "1250", "6500"})
+        for (std::string_view series : {"", "_2", "_3", "_4"}) list.Add("Coupon_Gem" + std::string(gems) + std::string(series));
+    list.AddTwoDigit("Coupon_Update", 1, 25);
+
+    // Announcements of the content locks of the main scene, one per lock kind.
+    for (std::string_view content : {"BottomEnchant", "BottomMercenary", "BottomMyRoom", "EnchantSpecial",
+                                     "EnchantRandom", "EnchantMercenary", "BossStart", "DailyQuestStart"})
+        list.Add("Dialogue_ContentsUnLock_" + std::string(content));
+
+    // Colour templates of the inventory labels.
+    list.Add("StringColor_Black", 1);
+    list.Add("StringColor_Grey", 1);
+
+    // Common popups and reward buttons.
+    for (const char* key : {"CommonPopup_Button_Confirm", "CommonPopup_Button_Yes", "CommonPopup_Button_No",
+                            "CommonPopup_Button_FreeUse", "CommonPopup_Button_ADUse", "Daily_QuestPopup_Title"})
+        list.Add(key);
+
+    // Merge board, weapon box, level-up popup and pet book.
+    list.Add("Pet_HaveAndMaxCount", 2);
+    list.Add("CommonPopup_DeletePet_GuideText", 1);
+    list.Add("Character_Levelup_Text", 1);
+    for (const char* key : {"ToastPopup_FullSlot_GuideText", "ToastPopup_GoldLack_GuideText",
+                            "ToastPopup_MergePetDisagree_GuideText", "MergeManager_Instance_SetToastPopup",
+                            "MergeWeaponMax", "Dialogue_PetBox_SlotLackGuideText",
+                            "CommonPopup_CantUseGuide_LackBingoBox", "Dialogue_PetBook_DisalbePetTouch"})
+        list.Add(key);
+
+    // Main menu switch.
+    for (const char* key : {"Dialogue_MergeMenuMoveLock_GuideText", "Dialogue_WorkingRoomCantEnter_GuideText",
+                            "Dialogue_FullLevel_GuideText"})
+        list.Add(key);
+
+    // Enchant and mercenary menus.
+    list.Add("Gem_Enchant_Question", 1);
+    list.Add("PopupText_Mercenary_StageLack", 1);
+    list.Add("Common_NeedStage", 1);
+    for (const char* key : {"ToastPopup_EnchantMax", "Dialogue_EnchnatFail", "MAX LEVEL"}) list.Add(key);
+
+    // My room.
+    list.Add("MyRoom_ClothHairPopup_CharacterLevelCut", 1);
+    list.Add("MyRoom_BuyPopup_NoticeText", 1);
+    for (const char* key : {"MyRoom_ClothHairPopup_Icon_Cloth", "MyRoom_ClothHairPopup_Icon_Hair",
+                            "MyRoom_ClothHairPopup_Choice_NoticeText", "MyRoom_ClothHairPopup_NoticeText_LevelLack",
+                            "MyRoom_ClothHairPopup_NoticeText_GemLack", "MyRoom_ClothHairPopup_NoticeText_GoldLack",
+                            "MyRoom_ClothHairPopup_NoticeText_GetItem", "MyRoom_BuyAndInfoPopup_Icon_Buy",
+                            "MyRoom_BuyPopup_Icon_Cancel"})
+        list.Add(key);
+    for (std::string_view bonus : {"AddAttack", "AddCriAttack", "AddCriChance", "MercenaryAddAttack",
+                                   "MercenaryAddCriAttack", "MercenaryAddCriChance"})
+        list.Add("ClothHair_StatDescripton_" + std::string(bonus), 1);
+
+    // Work room.
+    list.Add("BingoPoint_GetOver");
+    list.Add("BingoResetTicketPopup_TicketLackGuidText");
+
+    // Buffs, reward buttons and the bonus witch.
+    list.Add("ADS_RESULT_GOLD_X2", 1);
+    list.Add("ADS_RESULT_WEAPON_BOX_GET", 1);
+    list.Add("BounsWitchThreeOrSixResult", 1);
+    for (const char* key : {"CommonPopup_FreeBuffGuideText_Gold", "CommonPopup_ADGuideText_FreeDeleteAds",
+                            "CommonPopup_DailyQuestStart", "CommonPopup_TimeFreeGemDeleteAds",
+                            "CommonPopup_TimeFreeGem_Get", "CommonPopup_BuffCoolTimeGuideText",
+                            "BounsWitchThreeOrSixDeleteAds"})
+        list.Add(key);
+
+    // Shop.
+    list.Add("CommonPopup_Shop_UseGemGuideText", 2);
+    list.Add("CommonPopup_Shop_BuyCompleteSandGlass", 1);
+    list.Add("CommonPopup_Shop_LackGemGuideText");
+
+    // Boss scene.
+    list.Add("Boss_PopupText_Enter", 2);
+    list.Add("Boss_PopupText_Reward", 2);
+    list.Add("Boss_PopupText_Giveup");
+    list.Add("Dialogue_Boss_Lose");
+
+    // Return popup.
+    list.Add("Enter_Popup_Info", 1);
+    list.Add("Enter_Popup_After", 1);
+
+    // Settings: cloud load and coupon messages.
+    for (const char* key : {"Load_CloudData_YesOrNo", "CommonPopup_Coupon_UseGuideText",
+                            "CommonPopup_Coupon_UsedInfoGuideText", "CommonPopup_Coupon_InexistentInfo"})
+        list.Add(key);
+
+    return list;
+}
+
+const std::vector<KeyUse>& UsedKeys() {
+    static const std::vector<KeyUse> keys = BuildUsedKeys().Take();
+    return keys;
+}
+
+// The placeholder numbers ({0}, {1}, ...) that a text contains.
+std::set<int> PlaceholdersIn(std::string_view text) {
+    std::set<int> found;
+    for (std::size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const std::size_t close = text.find('}', at);
+        if (close == std::string_view::npos) break;
+        const std::string_view inside = text.substr(at + 1, close - at - 1);
+        if (!inside.empty() && inside.find_first_not_of("0123456789") == std::string_view::npos)
+            found.insert(std::stoi(std::string(inside)));
+    }
+    return found;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += "\n  " + line;
+    return text;
+}
+
+// Reads the String table shipped in the asset folder, not a fixture another test left behind.
+class ShippedStringTable : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        _previousAssetDir = new std::filesystem::path(engine::Paths::AssetDir());
+        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
+        engine::TextAssets::ClearPut();
+        _table = new StringDataTable();
+        _loaded = new engine::Status(_table->ReadScriptData());
+    }
+    static void TearDownTestSuite() {
+        engine::Paths::SetAssetDir(*_previousAssetDir);
+        delete _loaded;
+        delete _table;
+        delete _previousAssetDir;
+    }
+    void SetUp() override { ASSERT_TRUE(_loaded->IsOk()) << _loaded->Message(); }
+
+    static const StringData* Find(std::string_view key) { return _table->GetStringData(key); }
+
+    static inline std::filesystem::path* _previousAssetDir = nullptr;
+    static inline StringDataTable* _table = nullptr;
+    static inline engine::Status* _loaded = nullptr;
+};
+
+TEST_F(ShippedStringTable, HoldsEveryKeyTheGameLooksUp) {
+    std::vector<std::string> missing;
+    for (const KeyUse& use : UsedKeys())
+        if (!Find(use.key)) missing.push_back(use.key);
+    EXPECT_TRUE(missing.empty()) << missing.size() << " keys missing from the String table:" << Joined(missing);
+}
+
+TEST_F(ShippedStringTable, GivesAKoreanAndAnEnglishTextForEveryKey) {
+    std::vector<std::string> empty;
+    for (const KeyUse& use : UsedKeys()) {
+        const StringData* data = Find(use.key);
+        if (!data) continue;  // reported as missing above
+        if (data->Kor.empty()) empty.push_back(use.key + " (Kor)");
+        if (data->Eng.empty()) empty.push_back(use.key + " (Eng)");
+    }
+    EXPECT_TRUE(empty.empty()) << "texts without words:" << Joined(empty);
+}
+
+// A text must hold exactly the placeholders its caller fills: a lost one hides the number the
+// player needs (a price, a stage), an extra one shows up as a raw "{1}".
+TEST_F(ShippedStringTable, TextsCarryExactlyThePlaceholdersTheirCallersFill) {
+    std::vector<std::string> wrong;
+    for (const KeyUse& use : UsedKeys()) {
+        const StringData* data = Find(use.key);
+        if (!data) continue;
+        std::set<int> expected;
+        for (int i = 0; i < use.placeholders; ++i) expected.insert(i);
+        if (PlaceholdersIn(data->Kor) != expected) wrong.push_back(use.key + " (Kor): " + data->Kor);
+        if (PlaceholdersIn(data->Eng) != expected) wrong.push_back(use.key + " (Eng): " + data->Eng);
+    }
+    EXPECT_TRUE(wrong.empty()) << "texts whose placeholders do not match their callers:" << Joined(wrong);
+}
+
+// The top talk draws hundreds of lines over a session; a copied line is a data slip.
+TEST_F(ShippedStringTable, CharacterSpeechLinesAreAllDifferent) {
+    std::map<std::string, std::string> firstKeyOfText;
+    std::vector<std::string> repeated;
+    for (const SpeechFamily& family : kSpeechFamilies) {
+        for (int i = 0; i < family.count; ++i) {
+            const std::string key = std::string(family.prefix) + std::to_string(i);
+            const StringData* data = Find(key);
+            if (!data) continue;
+            for (const std::string* text : {&data->Kor, &data->Eng}) {
+                auto [it, added] = firstKeyOfText.emplace(*text, key);
+                if (!added) repeated.push_back(key + " repeats " + it->second + ": " + *text);
+            }
+        }
+    }
+    EXPECT_TRUE(repeated.empty()) << "repeated speech lines:" << Joined(repeated);
+}
+
+TEST(StringPlaceholders, FindsNumberedPlaceholdersOnly) {
+    EXPECT_EQ(PlaceholdersIn("{1}번째 보스 입장료 {0}"), (std::set<int>{0, 1}));
+    EXPECT_EQ(PlaceholdersIn("<color=#000000>{0}</color>"), (std::set<int>{0}));
+    EXPECT_TRUE(PlaceholdersIn("{name} {} { 0} no brace").empty());
+}
+
+} // namespace
+} // namespace game
