@@ -1,0 +1,12 @@
+#pragma once
+// One named tuning constant.
+#include <string>
+
+namespace game {
+
+struct ConstantsData {
+    std::string Id;
+    float Value = 0.0f;
+};
+
+} // namespace game

@@ -1,0 +1,21 @@
+#include "game/frame/string_extension.h"
+
+#include "game/data/game_data_manager.h"
+#include "game/frame/util_string.h"
+
+namespace game {
+namespace {
+
+// Without loaded game data there is no colour template; the text stays as it is.
+std::string WrapIn(std::string_view templateKey, std::string_view s) {
+    const GameDataManager* data = GameDataManager::instance();
+    if (data == nullptr) return std::string(s);
+    return Util_String::Format(data->GetStringData(templateKey), {s});
+}
+
+} // namespace
+
+std::string StringExtension::SetBlack(std::string_view s) { return WrapIn("StringColor_Black", s); }
+std::string StringExtension::SetGray(std::string_view s) { return WrapIn("StringColor_Grey", s); }
+
+} // namespace game
