@@ -1,0 +1,50 @@
+// The game executable: parses the command line, opens the stores and runs the frame loop.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame_driver.h"
+#include "engine/core/log.h"
+#include "engine/core/paths.h"
+#include "engine/core/random.h"
+#include "engine/core/world.h"
+#include "engine/store/stores.h"
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.options) {
+        std::fprintf(stderr, "idlemerge: %s\n\n%s", parsed.error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    const AppOptions& options = *parsed.options;
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.headless) {
+        std::fprintf(stderr, "idlemerge: the window is not available in this build yet; run with --headless\n");
+        return 2;
+    }
+
+    if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
+    if (engine::Status made = engine::Paths::EnsureDataDir(); !made) {
+        std::fprintf(stderr, "idlemerge: %s\n", made.Message().c_str());
+        return 1;
+    }
+    engine::Log::SetFile(engine::Paths::DataDir() / "idlemerge.log");
+    if (engine::Status opened = engine::Stores::Open(engine::Paths::DataDir()); !opened) {
+        std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+        return 1;
+    }
+    if (options.seed) engine::Random::Seed(*options.seed);
+    if (options.clock) engine::Clock::SetFixed(*options.clock);
+
+    engine::World world;
+    engine::FrameDriver driver(world, options.step.value_or(1.0 / 60.0));
+    engine::Log::Info("Idle Merge started");
+    driver.RunFor(options.seconds.value_or(0));
+    engine::Stores::Close();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Command line of the game executable.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+
+struct ScreenshotRequest {
+    double atSeconds = 0;
+    std::string file;
+};
+
+struct AppOptions {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds;   // game seconds to run, then exit
+    std::optional<double> step;      // fixed frame step
+    std::optional<std::uint64_t> seed;
+    std::optional<engine::DateTime> clock;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> script;
+    std::vector<ScreenshotRequest> screenshots;
+};
+
+struct ParsedOptions {
+    std::optional<AppOptions> options; // nothing when the command line is bad
+    std::string error;                 // why, for the user
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& args);
+std::string UsageText();

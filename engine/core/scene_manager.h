@@ -1,0 +1,49 @@
+#pragma once
+// Scenes are builder functions registered by name. Loading replaces the active scene: every
+// object not kept by DontDestroyOnLoad is destroyed. A load requested during a frame happens at
+// the end of that frame; a background load builds the new scene first and waits with its
+// activation until the caller allows it:
+//
+//   auto op = SceneManager::LoadSceneAsync("Main");
+//   op->SetAllowSceneActivation(false);
+//   co_await WaitUntil{[op] { return op->Progress() >= 0.9f; }};
+//   op->SetAllowSceneActivation(true);
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Scene;
+
+class AsyncOperation {
+public:
+    // 0 when requested, 0.9 once the scene is built and waiting for activation, 1 when done.
+    float Progress() const { return _progress; }
+    bool IsDone() const { return _done; }
+    bool AllowSceneActivation() const { return _allow; }
+    void SetAllowSceneActivation(bool allow) { _allow = allow; }
+
+    // Written by the loader.
+    float _progress = 0;
+    bool _done = false;
+    bool _allow = true;
+};
+
+class SceneManager {
+public:
+    using Builder = std::function<void()>; // creates the scene's root objects
+
+    static void Register(std::string name, Builder builder);
+    static bool IsRegistered(std::string_view name);
+    // False (and a log line) when no scene has that name.
+    static bool LoadScene(std::string_view name);
+    // Null (and a log line) when no scene has that name.
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+    static const std::string& ActiveSceneName();
+    // Forgets every registration (tests).
+    static void ClearRegistry();
+};
+
+} // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/core/time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+struct TimeState {
+    double gameTime = 0;
+    double unscaledTime = 0;
+    float delta = 0;
+    float unscaledDelta = 0;
+    float scale = 1;
+    long long frames = 0;
+    int targetFrameRate = 60;
+};
+
+TimeState& State() {
+    static TimeState state;
+    return state;
+}
+
+} // namespace
+
+float Time::DeltaTime() { return State().delta; }
+float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
+double Time::GameTime() { return State().gameTime; }
+double Time::UnscaledTime() { return State().unscaledTime; }
+float Time::TimeScale() { return State().scale; }
+void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
+long long Time::FrameCount() { return State().frames; }
+int Time::TargetFrameRate() { return State().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+
+void Time::Advance(double unscaledStep) {
+    TimeState& s = State();
+    s.unscaledDelta = static_cast<float>(unscaledStep);
+    s.delta = static_cast<float>(unscaledStep * s.scale);
+    s.unscaledTime += unscaledStep;
+    s.gameTime += unscaledStep * s.scale;
+    ++s.frames;
+}
+
+void Time::Reset() { State() = TimeState{}; }
+
+} // namespace engine

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/frame_driver.h"
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/world.h"
+#include "recorder.h"
+
+using namespace engine;
+using engine::testing::Journal;
+using engine::testing::Recorder;
+
+namespace {
+
+// A manager that stores itself in a static field, as the game's singletons do.
+class Registrar : public Component {
+public:
+    static inline Handle<Registrar> instance;
+
+protected:
+    void Awake() override { instance = this; }
+};
+
+struct Scenes : ::testing::Test {
+    Journal journal; // outlives the world, whose teardown still writes to it
+    World world;
+    FrameDriver driver{world, 1.0 / 60};
+
+    void SetUp() override {
+        SceneManager::ClearRegistry();
+        Templates::ClearRegistry();
+        SceneManager::Register("Logo", [this] {
+            GameObject::Create("LogoRoot")->AddComponent<Recorder>(&journal, "logo");
+            GameObject::Create("Registrar")->AddComponent<Registrar>();
+        });
+        SceneManager::Register("Main", [this] {
+            GameObject::Create("MainRoot")->AddComponent<Recorder>(&journal, "main");
+        });
+    }
+};
+
+TEST_F(Scenes, LoadDestroysTheOldSceneButKeepsSurvivors) {
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    auto* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>(&journal, "keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    driver.StepFrames(1);
+    ASSERT_TRUE(Registrar::instance.IsAlive());
+
+    journal.clear();
+    ASSERT_TRUE(SceneManager::LoadScene("Main"));
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_FALSE(Registrar::instance.IsAlive()) << "static instances read null once their scene is gone";
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_EQ(GameObject::Find("LogoRoot"), nullptr);
+    EXPECT_EQ(journal, (Journal{"logo:disable", "logo:destroy", "main:awake", "main:enable"}));
+}
+
+TEST_F(Scenes, LoadRequestedDuringAFrameHappensAtItsEnd) {
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    class Switcher : public Component {
+    protected:
+        void Update() override {
+            SceneManager::LoadScene("Main");
+            ranAfterRequest = GameObject::Find("LogoRoot") != nullptr;
+        }
+    public:
+        bool ranAfterRequest = false;
+    };
+    auto* switcher = GameObject::Create("Switcher")->AddComponent<Switcher>();
+    Handle<Switcher> h(switcher);
+    driver.StepFrames(2);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_FALSE(h.IsAlive());
+}
+
+TEST_F(Scenes, BackgroundLoadHoldsActivationAtPointNine) {
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    auto op = SceneManager::LoadSceneAsync("Main");
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.0f);
+    driver.StepFrames(1);
+    EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+    driver.StepFrames(30);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Logo") << "held until allowed";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "main:awake"), 0) << "built but not awoken";
+    op->SetAllowSceneActivation(true);
+    driver.StepFrames(1);
+    EXPECT_TRUE(op->IsDone());
+    EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    driver.StepFrames(1);
+    EXPECT_EQ(journal.back(), "main:start");
+}
+
+TEST_F(Scenes, UnknownSceneOrTemplateIsRefusedWithALogLine) {
+    std::vector<std::string> errors;
+    Log::SetQuiet(true);
+    Log::SetSink([&](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+    EXPECT_EQ(SceneManager::LoadSceneAsync("Nowhere"), nullptr);
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Missing"), nullptr);
+    Log::SetSink(nullptr);
+    Log::SetQuiet(false);
+    EXPECT_EQ(errors.size(), 3u);
+}
+
+TEST_F(Scenes, TemplatesBuildFreshCopiesWiredBeforeAwake) {
+    class Wired : public Component {
+    public:
+        int value = 0;
+        int seenInAwake = -1;
+    protected:
+        void Awake() override { seenInAwake = value; }
+    };
+    Templates::Register("Prefabs/Coin", [](GameObject& root) {
+        root.AddComponent<Wired>()->value = 7;
+        GameObject::Create("Shine", &root);
+    });
+    auto* parent = GameObject::Create("Pool");
+    auto* a = Templates::Instantiate("Prefabs/Coin", parent);
+    auto* b = Templates::Instantiate("Prefabs/Coin", parent);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(a->Name(), "Coin");
+    EXPECT_EQ(a->Parent(), parent);
+    EXPECT_EQ(a->GetComponent<Wired>()->seenInAwake, 7);
+    EXPECT_NE(b->FindChild("Shine"), nullptr);
+}
+
+} // namespace
