@@ -1,0 +1,238 @@
+"""Balance curves of the shipped data tables.
+
+One place for every number that the table generator writes and the balance
+simulator plays against.  Change a curve here, run generate.py, then
+simulate.py to see how the kill counts move.
+"""
+
+WEAPON_LEVELS = 65
+WEAPON_FIRST_AVERAGE = 10.0   # average hit of weapon level 1
+WEAPON_GROWTH = 1.25          # average damage factor from one level to the next
+DAMAGE_SPREAD = 0.2           # min and max lie this far below and above the average
+
+# The monster curve of the battle reads these.
+CONSTANTS_MONSTER = {
+    "WeaponDmgApplyStageDistance": 500,
+    "MonsterHpAttackCountStandardValue": 5,
+    "MonsterHpAttackCountApplyDistance": 500,
+    "MonsterHpControlKeyValue": 1.5,
+    "BossHpKeyValue": 3,
+    "LastBossHpKeyValue": 5,
+}
+
+GOLD_STANDARD = 10
+GOLD_PER_STAGE = 1
+BOSS_GOLD_FACTOR = 5
+
+HERO_START_GOLD = 10000   # new-player values of the save, used by the simulator
+HERO_START_GEMS = 900
+
+
+def significant(value, digits=3):
+    """Rounds to a few significant digits so the tables read like hand-made ones."""
+    if value == 0:
+        return 0
+    from math import floor, log10
+    places = digits - 1 - floor(log10(abs(value)))
+    rounded = round(value, places)
+    return int(rounded) if places <= 0 else rounded
+
+
+def weapon_average(level):
+    return WEAPON_FIRST_AVERAGE * WEAPON_GROWTH ** (level - 1)
+
+
+def weapon_min_damage(level):
+    return significant(weapon_average(level) * (1 - DAMAGE_SPREAD))
+
+
+def weapon_max_damage(level):
+    return significant(weapon_average(level) * (1 + DAMAGE_SPREAD))
+
+
+def weapon_table_average(level):
+    """The average that the monster curve computes from the shipped row."""
+    return (weapon_min_damage(level) + weapon_max_damage(level)) * 0.5
+
+
+def weapon_casting_wait(level):
+    """Seconds the hero idles between two attacks; higher levels wait less."""
+    return round(0.5 - 0.2 * (level - 1) / (WEAPON_LEVELS - 1), 3)
+
+
+def weapon_critical_chance(level):
+    return round(5 + 20 * (level - 1) / (WEAPON_LEVELS - 1), 1)
+
+
+def weapon_critical_add(level):
+    return round(0.5 + 1.5 * (level - 1) / (WEAPON_LEVELS - 1), 2)
+
+
+def weapon_price(level):
+    n = level - 1
+    return 100 + 1200 * n + 50 * n * n
+
+
+# Mercenaries in eMercenary order: (member, class, AbleStage, MaxLevel).
+MERCENARIES = [
+    ("Gladiator01", "Gladiator", 25, 40),
+    ("Assassin01", "Assassin", 55, 40),
+    ("Archer01", "Archer", 95, 40),
+    ("Wizard02", "Wizard", 145, 40),
+    ("Gladiator02", "Gladiator", 195, 50),
+    ("Assassin02", "Assassin", 245, 50),
+    ("Archer02", "Archer", 295, 50),
+    ("Wizard03", "Wizard", 355, 50),
+    ("Gladiator03", "Gladiator", 415, 60),
+    ("Assassin03", "Assassin", 475, 60),
+    ("Archer03", "Archer", 535, 60),
+    ("Wizard01", "Wizard", 595, 60),
+]
+
+# Seconds between attacks per class; the damage is scaled by the class so
+# that every class of a tier deals about the same damage per second.
+MERCENARY_ATTACK_DELAY = {"Gladiator": 1.5, "Assassin": 1.2, "Archer": 2.0, "Wizard": 2.5}
+MERCENARY_ANIMATION_SECONDS = 0.8   # the attack animation that runs before the wait
+MERCENARY_FIRST_AVERAGE = 4.0
+MERCENARY_TIER_GROWTH = 1.25        # each later mercenary hits this much harder
+MERCENARY_LEVEL_GROWTH = 1.1
+MERCENARY_FIRST_PRICE = 400
+MERCENARY_TIER_PRICE_GROWTH = 1.5
+MERCENARY_LEVEL_PRICE_GROWTH = 1.13
+MERCENARY_GEM_LEVEL_EVERY = 10      # every tenth level is paid in gems
+
+
+def mercenary_average(tier, klass, level):
+    delay = MERCENARY_ATTACK_DELAY[klass]
+    class_factor = (delay + MERCENARY_ANIMATION_SECONDS) / (
+        MERCENARY_ATTACK_DELAY["Gladiator"] + MERCENARY_ANIMATION_SECONDS)
+    return (MERCENARY_FIRST_AVERAGE * MERCENARY_TIER_GROWTH ** tier * class_factor
+            * MERCENARY_LEVEL_GROWTH ** (level - 1))
+
+
+def mercenary_min_damage(tier, klass, level):
+    return significant(mercenary_average(tier, klass, level) * 0.85)
+
+
+def mercenary_max_damage(tier, klass, level):
+    return significant(mercenary_average(tier, klass, level) * 1.15)
+
+
+def mercenary_critical_chance(level):
+    return round(5 + 0.2 * level, 1)
+
+
+def mercenary_critical_factor(level):
+    return round(1.5 + 0.02 * level, 2)
+
+
+def mercenary_price(tier, level, max_level):
+    """(BuyCostType, BuyCost) of going from level to level + 1."""
+    if level >= max_level:
+        return 0, 0
+    if (level + 1) % MERCENARY_GEM_LEVEL_EVERY == 0:
+        return 1, 20 * ((level + 1) // MERCENARY_GEM_LEVEL_EVERY) + 10 * tier
+    gold = (MERCENARY_FIRST_PRICE * MERCENARY_TIER_PRICE_GROWTH ** tier
+            * MERCENARY_LEVEL_PRICE_GROWTH ** (level - 1))
+    return 0, int(significant(gold))
+
+
+# Enchant rows shown on the four pages:
+# id -> (CaculateType, EnchantValue, MaxLevel, CurrencyType, start price,
+#        price per level, UseChanceType, ChanceStartValue, ChanceDropValue)
+ENCHANTS = {
+    "NormalAttack": (0, 2, 300, 0, 200, 200, 0, 100, 0),
+    "NormalCriAttack": (0, 10, 200, 0, 600, 400, 0, 100, 0),
+    "NormalCriChance": (1, 0.1, 150, 0, 1000, 1000, 0, 100, 0),
+    "SpecialAttack": (1, 2, 100, 1, 20, 5, 0, 100, 0),
+    "SpecialCriAttack": (1, 3, 100, 1, 20, 5, 0, 100, 0),
+    "SpecialCriChance": (1, 0.2, 50, 1, 30, 10, 0, 100, 0),
+    "RandomAttack": (1, 1, 500, 0, 2000, 4000, 1, 100, 0.18),
+    "RandomCriAttack": (1, 1, 500, 0, 2000, 4000, 1, 100, 0.18),
+    "RandomCriChance": (1, 0.05, 300, 0, 4000, 6000, 1, 100, 0.3),
+    "MercenaryAttack": (1, 1, 500, 0, 1000, 1600, 0, 100, 0),
+    "MercenaryCriAttack": (1, 1, 300, 0, 1000, 1600, 0, 100, 0),
+    "MercenaryCriChance": (1, 0.1, 200, 0, 1600, 1600, 0, 100, 0),
+}
+
+# eEnchantLevelData in value order; the Temp kinds have no page and no effect.
+ENCHANT_KINDS = [
+    "NormalAttack", "NormalCriAttack", "NormalCriChance", "NormalTemp1", "NormalTemp2", "NormalTemp3",
+    "SpecialAttack", "SpecialCriAttack", "SpecialCriChance", "SpecialTemp1", "SpecialTemp2", "SpecialTemp3",
+    "RandomAttack", "RandomCriAttack", "RandomCriChance", "RandomTemp1", "RandomTemp2", "RandomTemp3",
+    "MercenaryAttack", "MercenaryCriAttack", "MercenaryCriChance", "MercenaryTemp1", "MercenaryTemp2",
+    "MercenaryTemp3",
+]
+
+WEAPON_BOX_ODDS = [30, 100, 220, 300, 300]   # per thousand: 1 .. 5 levels below the best weapon
+
+
+def constants():
+    """Every constant key the program reads, in the order of the table."""
+    values = {
+        "GoldBuffUsingTime": 900,
+        "ExpBuffUsingTime": 900,
+        "CastingSpeedBuffUsingTime": 600,
+        "BuffIncreaseValue": 2,
+        "GoldStandardValue": GOLD_STANDARD,
+        "GoldAddKeyValue": GOLD_PER_STAGE,
+        "BossGoldGetAddKeyValue": BOSS_GOLD_FACTOR,
+        "GemGetChance": 300,
+        "GemStandardValue": 20,
+        "WeaponDmgApplyStageDistance": CONSTANTS_MONSTER["WeaponDmgApplyStageDistance"],
+        "WeaponDmgExcessApplyValue": weapon_table_average(WEAPON_LEVELS),
+        "MonsterHpAttackCountStandardValue": CONSTANTS_MONSTER["MonsterHpAttackCountStandardValue"],
+        "MonsterHpAttackCountApplyDistance": CONSTANTS_MONSTER["MonsterHpAttackCountApplyDistance"],
+        "MonsterHpControlKeyValue": CONSTANTS_MONSTER["MonsterHpControlKeyValue"],
+        "BossHpKeyValue": CONSTANTS_MONSTER["BossHpKeyValue"],
+        "LastBossHpKeyValue": CONSTANTS_MONSTER["LastBossHpKeyValue"],
+        "Boss_GoldEnterPrice": 5000,
+        "Boss_AddGoldEnterPrice": 2000,
+        "Boss_Reward": 30,
+        "Boss_AddReward": 1,
+    }
+    for n, odds in enumerate(WEAPON_BOX_ODDS):
+        values["WeaponBox_GetChance_%02d" % n] = odds
+    values.update({
+        "WeaponBox_GetChance_05": 1000 - sum(WEAPON_BOX_ODDS),
+        "WeaponBox_GetGem": 10,
+        "GameSpeedValue": 2,
+        "GameSpeedx3Value": 3,
+        "OfflineGoldGetMaxTime": 720,
+        "OfflineGoldStandardValue": 50,
+        "OfflineGoldAddKeyValue": 3,
+        "DailyQuestPlayTime": 24,
+        "GoldBuffCoolTime": 900,
+        "ExpBuffCoolTime": 900,
+        "MaterialBoosterBuffCoolTime": 600,
+        "FreePetBoxGetCoolTime": 3600,
+        "FreePetBoxGetCount": 2,
+        "BingoReward_GaugeCountResetValue": 5,
+    })
+    return values
+
+
+def kill_gold(stage):
+    gold = GOLD_STANDARD + stage * GOLD_PER_STAGE
+    return gold * BOSS_GOLD_FACTOR if stage % 10 == 0 else gold
+
+
+def monster_hp(stage, weapon_average_of=weapon_table_average):
+    """The hit points the battle gives the monster of a stage."""
+    c = constants()
+    if stage % 100 == 0:
+        kind = c["LastBossHpKeyValue"]
+    elif stage % 10 == 0:
+        kind = c["BossHpKeyValue"]
+    else:
+        kind = 1
+    distance = c["WeaponDmgApplyStageDistance"]
+    band = int(stage / distance)
+    count = c["MonsterHpAttackCountStandardValue"]
+    if band >= 2:
+        count *= int(stage / c["MonsterHpAttackCountApplyDistance"])
+    if distance * WEAPON_LEVELS < stage + 1 or band >= WEAPON_LEVELS:
+        reference = c["WeaponDmgExcessApplyValue"]
+    else:
+        reference = weapon_average_of(band + 1)
+    return kind * (count * reference + c["MonsterHpControlKeyValue"] * stage)
