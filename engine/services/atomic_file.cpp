@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+constexpr std::string_view kTempFileSuffix = ".tmp";
+
 Status ErrnoFailure(std::string_view what, const std::filesystem::path& path) {
     return Status::Fail(std::string(what) + " " + path.string() + ": " + std::strerror(errno));
 }

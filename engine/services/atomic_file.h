@@ -9,8 +9,6 @@
 
 namespace engine {
 
-inline constexpr std::string_view kTempFileSuffix = ".tmp";
-
 Status WriteFileAtomically(const std::filesystem::path& file, std::string_view content);
 
 // Makes earlier renames and removals in the folder durable.

@@ -25,9 +25,7 @@ std::optional<std::uint64_t> ParseVersionFileName(std::string_view fileName, std
     fileName.remove_suffix(kVersionSuffix.size());
     if (!fileName.starts_with(kVersionPrefix)) return std::nullopt;
     fileName.remove_prefix(kVersionPrefix.size());
-    if (!std::all_of(fileName.begin(), fileName.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    std::uint64_t id = 0;
+    std::uint64_t id = 0;  // from_chars takes digits only: no sign, no spaces
     const auto [end, ec] = std::from_chars(fileName.data(), fileName.data() + fileName.size(), id);
     if (ec != std::errc() || end != fileName.data() + fileName.size()) return std::nullopt;
     return id;
@@ -44,15 +42,17 @@ std::string Encode(const SavedGameVersion& version) {
 }
 
 Result<SavedGameVersion> Decode(std::string_view content, std::uint64_t id) {
+    using Decoded = Result<SavedGameVersion>;
     const std::size_t newline = content.find('\n');
-    if (newline == std::string_view::npos || newline > kMaxHeaderBytes) return Result<SavedGameVersion>::Fail("no header");
+    if (newline == std::string_view::npos || newline > kMaxHeaderBytes) return Decoded::Fail("no header");
     const nlohmann::json header = nlohmann::json::parse(content.substr(0, newline), nullptr, false);
     const std::string_view data = content.substr(newline + 1);
-    if (!header.is_object() || !header.contains("playedMs") || !header["playedMs"].is_number_integer() ||
-        !header.contains("description") || !header["description"].is_string() || !header.contains("size") ||
-        !header["size"].is_number_unsigned())
-        return Result<SavedGameVersion>::Fail("malformed header");
-    if (header["size"].get<std::uint64_t>() != data.size()) return Result<SavedGameVersion>::Fail("truncated data");
+    const bool wellFormed = header.is_object() &&
+                            header.contains("playedMs") && header["playedMs"].is_number_integer() &&
+                            header.contains("description") && header["description"].is_string() &&
+                            header.contains("size") && header["size"].is_number_unsigned();
+    if (!wellFormed) return Decoded::Fail("malformed header");
+    if (header["size"].get<std::uint64_t>() != data.size()) return Decoded::Fail("truncated data");
     SavedGameVersion version;
     version.id = id;
     version.totalTimePlayed = std::chrono::milliseconds(header["playedMs"].get<std::int64_t>());
@@ -90,7 +90,8 @@ Result<SavedGameVersion> CloudFolder::ReadVersion(std::string_view name, std::ui
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec) return Result<SavedGameVersion>::Fail("cannot read " + path.string() + ": " + ec.message());
-    if (size > kMaxHeaderBytes + kMaxSavedGameBytes) return Result<SavedGameVersion>::Fail(path.string() + " is too large");
+    if (size > kMaxHeaderBytes + kMaxSavedGameBytes)
+        return Result<SavedGameVersion>::Fail(path.string() + " is too large");
     std::string content(static_cast<std::size_t>(size), '\0');
     std::ifstream in(path, std::ios::binary);
     if (!in.read(content.data(), static_cast<std::streamsize>(content.size())))

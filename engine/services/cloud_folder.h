@@ -25,7 +25,6 @@ struct SavedGameVersion {
 class CloudFolder {
 public:
     explicit CloudFolder(std::filesystem::path dir);
-    const std::filesystem::path& Dir() const { return _dir; }
 
     // Ids of the stored versions, ascending; none when the folder does not exist yet. Temp
     // files of unfinished writes are not versions.

@@ -24,7 +24,7 @@ LocalGameServices::LocalGameServices(std::filesystem::path cloudDir) : _folder(s
 
 void LocalGameServices::SignIn(SignInCallback done) {
     const bool accepted = !_faults.refuseSignIn;
-    Reply([this, accepted, done = std::move(done)] {
+    PostReply([this, accepted, done = std::move(done)] {
         _authenticated = accepted;
         if (done) done(accepted);
     });
@@ -35,7 +35,7 @@ void LocalGameServices::OpenSavedGame(std::string_view name, DataSource /*source
     SavedGame opened;
     opened.name = std::string(name);
     const SavedGameStatus status = Open(name, strategy, opened);
-    Reply([status, opened = std::move(opened), done = std::move(done)] {
+    PostReply([status, opened = std::move(opened), done = std::move(done)] {
         if (done) done(status, opened);
     });
 }
@@ -48,7 +48,7 @@ void LocalGameServices::ReadSavedGame(const SavedGame& game, ReadCallback done) 
     else if (!session) status = SavedGameStatus::BadInput;
     else if (_faults.readStatus != SavedGameStatus::Success) status = _faults.readStatus;
     else data = session->data;
-    Reply([status, data = std::move(data), done = std::move(done)] {
+    PostReply([status, data = std::move(data), done = std::move(done)] {
         if (done) done(status, data);
     });
 }
@@ -57,7 +57,7 @@ void LocalGameServices::CommitSavedGame(const SavedGame& game, const SavedGameUp
                                         std::vector<std::uint8_t> data, CommitCallback done) {
     SavedGame committed = game;
     const SavedGameStatus status = Commit(game, update, std::move(data), committed);
-    Reply([status, committed = std::move(committed), done = std::move(done)] {
+    PostReply([status, committed = std::move(committed), done = std::move(done)] {
         if (done) done(status, committed);
     });
 }

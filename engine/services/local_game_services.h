@@ -33,7 +33,6 @@ public:
     explicit LocalGameServices(std::filesystem::path cloudDir = DefaultCloudDir());
 
     void SetFaults(const Faults& faults) { _faults = faults; }
-    const std::filesystem::path& CloudDir() const { return _folder.Dir(); }
 
     void SignIn(SignInCallback done) override;
     bool IsAuthenticated() const override { return _authenticated; }
@@ -58,7 +57,7 @@ private:
                            SavedGame& committed);
     // The open session the handle names, or nullptr for a closed or foreign handle.
     Session* FindSession(const SavedGame& game);
-    void Reply(ReplyQueue::Reply reply) { _replies.Post(_faults.replyDelaySeconds, std::move(reply)); }
+    void PostReply(ReplyQueue::Reply reply) { _replies.Post(_faults.replyDelaySeconds, std::move(reply)); }
 
     CloudFolder _folder;
     ReplyQueue _replies;

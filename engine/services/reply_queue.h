@@ -16,7 +16,6 @@ public:
     // Advances the clock and runs the due replies in arrival order. Replies posted while
     // they run wait for the next Update.
     void Update(double realSeconds);
-    bool IsEmpty() const { return _pending.empty(); }
 
 private:
     struct Pending {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -26,8 +27,8 @@ public:
     explicit TestHttpServer(Handler handler) : _handler(std::move(handler)) {
         _listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in address = LoopbackAddress(0);
-        if (_listenFd < 0 || ::bind(_listenFd, AsSockaddr(&address), sizeof address) != 0 || ::listen(_listenFd, 8) != 0)
-            return;
+        if (_listenFd < 0 || ::bind(_listenFd, AsSockaddr(&address), sizeof address) != 0) return;
+        if (::listen(_listenFd, 8) != 0) return;
         socklen_t length = sizeof address;
         ::getsockname(_listenFd, AsSockaddr(&address), &length);
         _port = ntohs(address.sin_port);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -70,10 +71,11 @@ protected:
     static Opened Open(LocalGameServices& services, std::string_view name = kName,
                        ConflictResolutionStrategy strategy = kLongest) {
         std::optional<Opened> result;
-        services.OpenSavedGame(name, DataSource::ReadCacheOrNetwork, strategy, [&](SavedGameStatus s, const SavedGame& g) {
-            EXPECT_FALSE(result.has_value());
-            result = Opened{s, g};
-        });
+        services.OpenSavedGame(name, DataSource::ReadCacheOrNetwork, strategy,
+                               [&](SavedGameStatus s, const SavedGame& g) {
+                                   EXPECT_FALSE(result.has_value());
+                                   result = Opened{s, g};
+                               });
         services.Update(0);
         EXPECT_TRUE(result.has_value());
         return result.value_or(Opened{SavedGameStatus::InternalError, {}});
@@ -217,6 +219,11 @@ struct ConflictCase {
     std::string winner;
 };
 
+void PrintTo(const ConflictCase& c, std::ostream* out) {
+    *out << "A played " << c.playedA.count() << " ms, B " << c.playedB.count() << " ms, "
+         << (c.strategy == kLongest ? "longest play time" : "most recently saved") << " -> " << c.winner;
+}
+
 class ConflictTest : public LocalGameServicesTest, public ::testing::WithParamInterface<ConflictCase> {};
 
 // Two devices open the same version and commit in turn, leaving two versions behind.
@@ -304,7 +311,8 @@ TEST_F(LocalGameServicesTest, NamesThatCouldLeaveTheFolderAreRefused) {
         EXPECT_EQ(opened.status, SavedGameStatus::BadInput);
         EXPECT_FALSE(opened.game.IsOpen());
     }
-    for (const std::string& name : std::vector<std::string>{"game_save_data", "a", "..a", "a.b-c~_9", std::string(100, 'z')}) {
+    const std::string valid[] = {"game_save_data", "a", "..a", "a.b-c~_9", std::string(100, 'z')};
+    for (const std::string& name : valid) {
         SCOPED_TRACE(name);
         EXPECT_EQ(Open(services, name).status, SavedGameStatus::Success);
     }
@@ -376,9 +384,12 @@ TEST_F(LocalGameServicesTest, RepliesPostedByACallbackWaitForTheNextUpdate) {
     LocalGameServices services(CloudDir());
     SignIn(services);
     bool read = false;
-    services.OpenSavedGame(kName, DataSource::ReadCacheOrNetwork, kLongest, [&](SavedGameStatus, const SavedGame& game) {
-        services.ReadSavedGame(game, [&](SavedGameStatus status, const Bytes&) { read = status == SavedGameStatus::Success; });
-    });
+    services.OpenSavedGame(kName, DataSource::ReadCacheOrNetwork, kLongest,
+                           [&](SavedGameStatus, const SavedGame& game) {
+                               services.ReadSavedGame(game, [&](SavedGameStatus status, const Bytes&) {
+                                   read = status == SavedGameStatus::Success;
+                               });
+                           });
     services.Update(0);
     EXPECT_FALSE(read);
     services.Update(0);
