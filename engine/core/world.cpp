@@ -9,6 +9,13 @@
 namespace engine {
 namespace {
 World* gCurrent = nullptr;
+
+// Generations are unique in the process, not per world, so a handle kept in a static field
+// from an earlier world can never name an object of a later one.
+std::uint32_t NextGeneration() {
+    static std::uint32_t counter = 0;
+    return ++counter;
+}
 } // namespace
 
 World::World() : _activeScene(std::make_unique<Scene>("")) {
@@ -43,6 +50,7 @@ ObjectId World::Register(Object* object) {
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        _slots[index].generation = NextGeneration();
     }
     _slots[index].object = object;
     ++_liveObjects;
@@ -53,7 +61,7 @@ void World::Unregister(Object* object) {
     const ObjectId id = object->InstanceId();
     if (id.index >= _slots.size() || _slots[id.index].generation != id.generation) return;
     _slots[id.index].object = nullptr;
-    ++_slots[id.index].generation;
+    _slots[id.index].generation = NextGeneration();
     _freeSlots.push_back(id.index);
     --_liveObjects;
 }

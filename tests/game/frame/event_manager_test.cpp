@@ -121,8 +121,9 @@ TEST_F(Bus, DeliveredEventsAreResetAndReusedFromThePool) {
     EXPECT_EQ(first->Gem, 0);
     EXPECT_EQ(first->Gold, 0);
     EXPECT_EQ(first->WeaponTicket, 0);
-    EXPECT_EQ(Event_UpdateCurrency::Create(1, 1, 1), first);
-    bus.Publish(first);
+    Event_UpdateCurrency* again = Event_UpdateCurrency::Create(1, 1, 1);
+    EXPECT_EQ(again, first);
+    again->Dispose();
 }
 
 TEST_F(Bus, ExactTypeOnlyAndUnsubscribedTopicsJustReturnToThePool) {
