@@ -12,7 +12,7 @@ echo "== tests (RelWithDebInfo)"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== build (ASan + UBSan)"
-bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLEMERGE_SANITIZE=ON
+bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLEMERGE_SANITIZE=ON -DIDLEMERGE_BENCH=OFF
 echo "== tests (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
