@@ -71,9 +71,9 @@ public:
     const AdsData* GetExpBuffData(int index) const { return _adsData.GetExpData(index); }
     const AdsData* GetMaterialBuffData(int index) const { return _adsData.GetMaterialData(index); }
     const PetData* GetPetData(int index) const { return _petData.GetPetData(index); }
-    const PetData* GetPetRandGrade3(const RandomIndex& randomIndex) const { return _petData.GetRand3Grade(randomIndex); }
-    const PetData* GetPetRandGrade4(const RandomIndex& randomIndex) const { return _petData.GetRand4Grade(randomIndex); }
-    const PetData* GetPetRandGrade5(const RandomIndex& randomIndex) const { return _petData.GetRand5Grade(randomIndex); }
+    const PetData* GetPetRandGrade3() const { return _petData.GetRand3Grade(); }
+    const PetData* GetPetRandGrade4() const { return _petData.GetRand4Grade(); }
+    const PetData* GetPetRandGrade5() const { return _petData.GetRand5Grade(); }
     const ShopData* GetShopData(int idx) const { return _shopData.GetShopData(idx); }
     const StageData* GetStageData(int idx) const { return _stageData.GetStageData(idx); }
     const EnchantData* GetEnchantData(eEnchantLevelData id) const { return _enchantData.GetEnchantData(id); }

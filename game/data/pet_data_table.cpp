@@ -1,5 +1,6 @@
 #include "game/data/pet_data_table.h"
 
+#include "engine/core/random.h"
 #include "game/data/table_reader.h"
 
 namespace game {
@@ -34,11 +35,9 @@ engine::Status PetDataTable::ReadScriptData() {
     return read;
 }
 
-const PetData* PetDataTable::PickFrom(const std::vector<const PetData*>& list, const RandomIndex& randomIndex) {
+const PetData* PetDataTable::PickFrom(const std::vector<const PetData*>& list) {
     if (list.empty()) return nullptr;
-    const int index = randomIndex(static_cast<int>(list.size()));
-    if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
-    return list[static_cast<std::size_t>(index)];
+    return list[static_cast<std::size_t>(engine::Random::Below(static_cast<int>(list.size())))];
 }
 
 } // namespace game

@@ -1,7 +1,6 @@
 #pragma once
 // Pets by Idx ("DataTable/Pet_Data_Tbl"), with the lists of grades 1, 2, 3 (the 3-, 4- and
 // 5-grade lists) for the random-by-grade picks.
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -10,9 +9,6 @@
 #include "game/data/pet_data.h"
 
 namespace game {
-
-// A uniformly random index in [0, count) from the game's random source.
-using RandomIndex = std::function<int(int count)>;
 
 class PetDataTable {
 public:
@@ -26,13 +22,14 @@ public:
 
     engine::Status ReadScriptData();
     const PetData* GetPetData(int idx) const { return _data.Find(idx); }
-    // A member of the grade list chosen by `randomIndex`; nullptr when the list is empty.
-    const PetData* GetRand3Grade(const RandomIndex& randomIndex) const { return PickFrom(_list3Grade, randomIndex); }
-    const PetData* GetRand4Grade(const RandomIndex& randomIndex) const { return PickFrom(_list4Grade, randomIndex); }
-    const PetData* GetRand5Grade(const RandomIndex& randomIndex) const { return PickFrom(_list5Grade, randomIndex); }
+    // A uniformly chosen member of the grade list (engine random source); nullptr when the
+    // list is empty.
+    const PetData* GetRand3Grade() const { return PickFrom(_list3Grade); }
+    const PetData* GetRand4Grade() const { return PickFrom(_list4Grade); }
+    const PetData* GetRand5Grade() const { return PickFrom(_list5Grade); }
 
 private:
-    static const PetData* PickFrom(const std::vector<const PetData*>& list, const RandomIndex& randomIndex);
+    static const PetData* PickFrom(const std::vector<const PetData*>& list);
 };
 
 } // namespace game

@@ -60,8 +60,8 @@ TEST_F(GameDataManagerTest, CreateLoadsEveryTableAndStartsTheAdvertisementServic
     EXPECT_NE(data.GetExpBuffData(0), nullptr);
     EXPECT_NE(data.GetMaterialBuffData(0), nullptr);
     EXPECT_NE(data.GetPetData(1), nullptr);
-    EXPECT_NE(data.GetPetRandGrade3([](int) { return 0; }), nullptr);
-    EXPECT_EQ(data.GetPetRandGrade4([](int) { return 0; }), nullptr);
+    EXPECT_EQ(data.GetPetRandGrade3(), data.GetPetData(1));
+    EXPECT_EQ(data.GetPetRandGrade4(), nullptr);
     EXPECT_NE(data.GetShopData(0), nullptr);
     EXPECT_NE(data.GetStageData(0), nullptr);
     EXPECT_NE(data.GetEnchantData(eEnchantLevelData::NormalAttack), nullptr);

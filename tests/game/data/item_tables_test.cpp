@@ -1,6 +1,9 @@
 // Column layouts, keys and guards of the item, costume and economy tables.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/random.h"
 #include "game/data/ads_data_table.h"
 #include "game/data/bingo_reward_data_table.h"
 #include "game/data/cloth_data_table.h"
@@ -164,24 +167,30 @@ TEST_F(ItemTablesTest, PetsJoinTheListOfTheirGrade) {
     ASSERT_EQ(pets._list5Grade.size(), 1u);
     EXPECT_EQ(pets._list5Grade[0]->Idx, 12);
 
-    const PetData* grade4 = pets.GetPetData(13);
-    ASSERT_NE(grade4, nullptr);
-    EXPECT_EQ(grade4->SummonBtn_UseGold, 4);
+    const PetData* fourthGrade = pets.GetPetData(13);
+    ASSERT_NE(fourthGrade, nullptr);
+    EXPECT_EQ(fourthGrade->SummonBtn_UseGold, 4);
     EXPECT_EQ(pets.GetPetData(14)->GetGem, 5);
 
-    // The pick asks for an index below the list's size and never returns the grade-4 pet.
-    int askedCount = 0;
-    const RandomIndex last = [&askedCount](int count) { askedCount = count; return count - 1; };
-    EXPECT_EQ(pets.GetRand3Grade(last)->Idx, 14);
-    EXPECT_EQ(askedCount, 2);
-    EXPECT_EQ(pets.GetRand4Grade(last)->Idx, 11);
-    EXPECT_EQ(pets.GetRand5Grade(last)->Idx, 12);
-    EXPECT_EQ(pets.GetRand3Grade([](int count) { return count; }), nullptr);
+    // Seeded picks reach every member of the list and nothing else; the grade-4 pet never.
+    engine::Random::Seed(7);
+    std::set<int> grade3;
+    std::set<int> grade4;
+    std::set<int> grade5;
+    for (int pick = 0; pick < 64; ++pick) {
+        grade3.insert(pets.GetRand3Grade()->Idx);
+        grade4.insert(pets.GetRand4Grade()->Idx);
+        grade5.insert(pets.GetRand5Grade()->Idx);
+    }
+    EXPECT_EQ(grade3, (std::set<int>{10, 14}));
+    EXPECT_EQ(grade4, (std::set<int>{11}));
+    EXPECT_EQ(grade5, (std::set<int>{12}));
 
     TextAssets::Put(PetDataTable::ResourcePath, TableText({"1,p,i,n,2,0,1,2,3,4"}));
     PetDataTable onlyGrade2;
     ASSERT_TRUE(onlyGrade2.ReadScriptData());
-    EXPECT_EQ(onlyGrade2.GetRand3Grade(last), nullptr);
+    EXPECT_EQ(onlyGrade2.GetRand3Grade(), nullptr);
+    EXPECT_EQ(onlyGrade2.GetRand5Grade(), nullptr);
 }
 
 TEST_F(ItemTablesTest, EnchantKeyedByTheKindItNames) {
