@@ -106,6 +106,8 @@ BENCHMARK(BM_SaveBatch1250)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Keeps each benchmark's real time per iteration, in milliseconds, for the summary.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
+    SummaryReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Defaults : OO_None) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

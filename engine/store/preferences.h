@@ -1,6 +1,6 @@
 #pragma once
-// Stored preferences: int and string values by key, on SQLite (WAL journal). Every set is
-// durable when it returns; Flush exists for callers that mirror the platform's API.
+// Stored preferences: int and string values by key, on SQLite (WAL journal). Every set and
+// delete is durable when it returns; Flush also folds the journal into the main file.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

@@ -55,7 +55,9 @@ Status SqliteStatement::Bind(std::initializer_list<SqliteParameter> parameters) 
         } else {
             const std::string_view text = std::get<std::string_view>(parameter);
             // The text outlives the step: every call resets and clears before it returns.
-            rc = sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+            // A default string_view has no data pointer, which SQLite would bind as NULL.
+            rc = sqlite3_bind_text64(_statement, index, text.data() ? text.data() : "", text.size(), SQLITE_STATIC,
+                                     SQLITE_UTF8);
         }
         if (rc != SQLITE_OK) return FailAndReset();
         ++index;

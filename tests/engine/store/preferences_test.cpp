@@ -38,7 +38,7 @@ TEST_F(PreferencesTest, IntsAndStringsRoundTripAndSurviveReopen) {
     ASSERT_TRUE(Prefs().SetInt("min", std::numeric_limits<std::int32_t>::min()));
     ASSERT_TRUE(Prefs().SetInt("max", std::numeric_limits<std::int32_t>::max()));
     ASSERT_TRUE(Prefs().SetString("MyName", "용사"));
-    ASSERT_TRUE(Prefs().SetString("empty", ""));
+    ASSERT_TRUE(Prefs().SetString("empty", std::string_view{}));
     ASSERT_TRUE(Prefs().SetString("digits", "0123")); // stays a text, leading zero and all
     ASSERT_TRUE(Prefs().SetString("quote", "it's \"x\"; DROP TABLE preferences"));
     Reopen();

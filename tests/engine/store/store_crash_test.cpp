@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include "crash_workload.h"
@@ -28,23 +29,25 @@ class CrashChild {
 public:
     CrashChild(const std::filesystem::path& database, std::uint64_t seed, std::int64_t firstStep) {
         int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+        if (::pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        const std::string seedText = std::to_string(seed);
-        const std::string firstText = std::to_string(firstStep);
         std::string program = STORE_CRASH_CHILD;
         std::string databaseText = database.string();
-        char* argv[] = {program.data(), databaseText.data(), const_cast<char*>(seedText.c_str()),
-                        const_cast<char*>(firstText.c_str()), nullptr};
+        std::string seedText = std::to_string(seed);
+        std::string firstText = std::to_string(firstStep);
+        char* argv[] = {program.data(), databaseText.data(), seedText.data(), firstText.data(), nullptr};
         const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
+        if (spawned != 0) {
+            ::close(fds[0]);
+            throw std::runtime_error("cannot start " + program);
+        }
         _output = fds[0];
-        if (spawned != 0) throw std::runtime_error("cannot start " + program);
     }
     ~CrashChild() {
         if (_pid > 0) KillAndWait();
@@ -113,7 +116,7 @@ void RemoveDatabase(const std::filesystem::path& database) {
 }
 
 TEST(StoreCrashTest, ReportedWritesSurviveSigkillAndBatchesAreNeverTorn) {
-    constexpr int kKills = 220; // each one a kill point
+    constexpr int kKills = 225; // each one a kill point
     constexpr int kFreshDatabaseEvery = 20; // kills during creation and first writes, too
     constexpr int kMostReportsBeforeKill = 24;
     store_test::ScratchFolder folder;
@@ -132,7 +135,7 @@ TEST(StoreCrashTest, ReportedWritesSurviveSigkillAndBatchesAreNeverTorn) {
             stepsStored = 0;
         }
         // Now and then straight after the start, before the child has written anything.
-        const std::int64_t wanted = random() % 10 == 0 ? 0 : 1 + static_cast<std::int64_t>(random() % kMostReportsBeforeKill);
+        const std::int64_t wanted = random() % 16 == 0 ? 0 : 1 + static_cast<std::int64_t>(random() % kMostReportsBeforeKill);
 
         CrashChild child(database, seed, stepsStored);
         std::int64_t reported = stepsStored;
