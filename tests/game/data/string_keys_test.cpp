@@ -12,7 +12,17 @@
 
 #include "engine/core/paths.h"
 #include "engine/store/text_assets.h"
+#include "game/data/cloth_data_table.h"
+#include "game/data/enchant_data_table.h"
+#include "game/data/hair_data_table.h"
+#include "game/data/material_data_table.h"
+#include "game/data/mercenary_resource_data_table.h"
+#include "game/data/pet_data_table.h"
+#include "game/data/quest_data_table.h"
+#include "game/data/shop_data_table.h"
 #include "game/data/string_data_table.h"
+#include "game/data/weapon_data_table.h"
+#include "game/frame/enum_util.h"
 
 namespace game {
 namespace {
@@ -164,6 +174,77 @@ const std::vector<KeyUse>& UsedKeys() {
     return keys;
 }
 
+// A String key that a shipped table names, with the row that names it.
+struct TableReference {
+    std::string row;
+    std::string key;
+    int placeholders = 0;
+};
+
+struct TableReferences {
+    std::vector<TableReference> keys;
+    std::vector<std::string> loadErrors;
+
+    bool Loaded(const engine::Status& status) {
+        if (!status) loadErrors.push_back(status.Message());
+        return status.IsOk();
+    }
+    void Add(std::string row, std::string key, int placeholders = 0) {
+        keys.push_back({std::move(row), std::move(key), placeholders});
+    }
+};
+
+// The names and descriptions that the game shows from the other tables.
+TableReferences KeysNamedByShippedTables() {
+    TableReferences refs;
+    WeaponDataTable weapons;
+    if (refs.Loaded(weapons.ReadScriptData()))
+        for (const auto& [level, weapon] : weapons._data)
+            refs.Add("Weapon " + std::to_string(level), weapon.Weapon_Name_StringID);
+    HairDataTable hairs;
+    if (refs.Loaded(hairs.ReadScriptData()))
+        for (const auto& [position, hair] : hairs._data) {
+            refs.Add("Hair " + std::to_string(position), hair.NameStringId);
+            refs.Add("Hair " + std::to_string(position), hair.Item_UniqueText_StringId);
+        }
+    ClothDataTable cloths;
+    if (refs.Loaded(cloths.ReadScriptData()))
+        for (const auto& [position, cloth] : cloths._data) {
+            refs.Add("Cloth " + std::to_string(position), cloth.NameStringId);
+            refs.Add("Cloth " + std::to_string(position), cloth.Item_UniqueText_StringId);
+        }
+    MaterialDataTable materials;
+    if (refs.Loaded(materials.ReadScriptData()))
+        for (const auto& [position, material] : materials._data)
+            refs.Add("Material " + std::to_string(position), material.NameStringId);
+    PetDataTable pets;
+    if (refs.Loaded(pets.ReadScriptData()))
+        for (const auto& [idx, pet] : pets._data) refs.Add("Pet " + std::to_string(idx), pet.NameStringId);
+    EnchantDataTable enchants;
+    if (refs.Loaded(enchants.ReadScriptData()))
+        for (const auto& [kind, enchant] : enchants._data) refs.Add("Enchant " + EnumUtil::NameOf(kind), enchant.Name);
+    ShopDataTable shop;
+    if (refs.Loaded(shop.ReadScriptData()))
+        for (const auto& [idx, entry] : shop._data) {
+            refs.Add("Shop " + std::to_string(idx), entry.NameStringId);
+            refs.Add("Shop " + std::to_string(idx), entry.DescStringId);
+        }
+    QuestDataTable quests;
+    if (refs.Loaded(quests.ReadScriptData()))
+        for (const auto& [idx, quest] : quests._data) {
+            refs.Add("Quest " + std::to_string(idx), quest.NameStringId);
+            // Every quest but quest 0 shows its goal in its description.
+            refs.Add("Quest " + std::to_string(idx), quest.DescStringId, idx == 0 ? 0 : 1);
+        }
+    MercenaryResourceDataTable mercenaries;
+    if (refs.Loaded(mercenaries.Init()))
+        for (const auto& [kind, mercenary] : mercenaries._data) {
+            refs.Add("Mercenary " + EnumUtil::NameOf(kind), mercenary.Name);
+            refs.Add("Mercenary " + EnumUtil::NameOf(kind), mercenary.AbleText);
+        }
+    return refs;
+}
+
 // The placeholder numbers ({0}, {1}, ...) that a text contains.
 std::set<int> PlaceholdersIn(std::string_view text) {
     std::set<int> found;
@@ -175,6 +256,16 @@ std::set<int> PlaceholdersIn(std::string_view text) {
             found.insert(std::stoi(std::string(inside)));
     }
     return found;
+}
+
+// Notes each language of `data` whose text does not hold exactly {0} .. {count - 1}: a lost
+// placeholder hides the number the player needs (a price, a stage), an extra one shows up raw.
+void NotePlaceholderMismatch(const std::string& label, const StringData& data, int count,
+                             std::vector<std::string>& wrong) {
+    std::set<int> expected;
+    for (int i = 0; i < count; ++i) expected.insert(i);
+    if (PlaceholdersIn(data.Kor) != expected) wrong.push_back(label + " (Kor): " + data.Kor);
+    if (PlaceholdersIn(data.Eng) != expected) wrong.push_back(label + " (Eng): " + data.Eng);
 }
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -226,18 +317,29 @@ TEST_F(ShippedStringTable, GivesAKoreanAndAnEnglishTextForEveryKey) {
     EXPECT_TRUE(empty.empty()) << "texts without words:" << Joined(empty);
 }
 
-// A text must hold exactly the placeholders its caller fills: a lost one hides the number the
-// player needs (a price, a stage), an extra one shows up as a raw "{1}".
+TEST_F(ShippedStringTable, HoldsEveryKeyTheShippedTablesName) {
+    const TableReferences refs = KeysNamedByShippedTables();
+    EXPECT_TRUE(refs.loadErrors.empty()) << "tables that did not load:" << Joined(refs.loadErrors);
+    std::vector<std::string> missing;
+    std::vector<std::string> wrong;
+    for (const TableReference& ref : refs.keys) {
+        const StringData* data = Find(ref.key);
+        if (!data) {
+            missing.push_back(ref.row + " names '" + ref.key + "'");
+            continue;
+        }
+        if (data->Kor.empty() || data->Eng.empty()) missing.push_back(ref.row + " names '" + ref.key + "' without a text");
+        NotePlaceholderMismatch(ref.row + " '" + ref.key + "'", *data, ref.placeholders, wrong);
+    }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " table references the String table cannot answer:"
+                                 << Joined(missing);
+    EXPECT_TRUE(wrong.empty()) << "table texts whose placeholders do not match their callers:" << Joined(wrong);
+}
+
 TEST_F(ShippedStringTable, TextsCarryExactlyThePlaceholdersTheirCallersFill) {
     std::vector<std::string> wrong;
-    for (const KeyUse& use : UsedKeys()) {
-        const StringData* data = Find(use.key);
-        if (!data) continue;
-        std::set<int> expected;
-        for (int i = 0; i < use.placeholders; ++i) expected.insert(i);
-        if (PlaceholdersIn(data->Kor) != expected) wrong.push_back(use.key + " (Kor): " + data->Kor);
-        if (PlaceholdersIn(data->Eng) != expected) wrong.push_back(use.key + " (Eng): " + data->Eng);
-    }
+    for (const KeyUse& use : UsedKeys())
+        if (const StringData* data = Find(use.key)) NotePlaceholderMismatch(use.key, *data, use.placeholders, wrong);
     EXPECT_TRUE(wrong.empty()) << "texts whose placeholders do not match their callers:" << Joined(wrong);
 }
 
