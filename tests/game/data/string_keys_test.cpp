@@ -14,6 +14,7 @@
 #include "engine/store/text_assets.h"
 #include "game/data/cloth_data_table.h"
 #include "game/data/enchant_data_table.h"
+#include "game/data/game_data_manager.h"
 #include "game/data/hair_data_table.h"
 #include "game/data/material_data_table.h"
 #include "game/data/mercenary_resource_data_table.h"
@@ -341,6 +342,28 @@ TEST_F(ShippedStringTable, TextsCarryExactlyThePlaceholdersTheirCallersFill) {
     for (const KeyUse& use : UsedKeys())
         if (const StringData* data = Find(use.key)) NotePlaceholderMismatch(use.key, *data, use.placeholders, wrong);
     EXPECT_TRUE(wrong.empty()) << "texts whose placeholders do not match their callers:" << Joined(wrong);
+}
+
+// The only escape the lookup knows is backslash + "n"; any other backslash ("\N", "\t", a
+// doubled one) reaches the screen as it stands.
+TEST_F(ShippedStringTable, ShownTextsKeepNoBackslash) {
+    GameDataManager data;
+    const engine::Status loaded = data.Load();
+    ASSERT_TRUE(loaded.IsOk()) << loaded.Message();
+    std::vector<std::string> keys;
+    for (const KeyUse& use : UsedKeys()) keys.push_back(use.key);
+    for (const TableReference& ref : KeysNamedByShippedTables().keys) keys.push_back(ref.key);
+
+    std::vector<std::string> raw;
+    for (LanguageState language : {LanguageState::Korean, LanguageState::English}) {
+        data.state = language;
+        for (const std::string& key : keys) {
+            const std::string shown = data.GetStringData(key);
+            if (shown.find('\\') != std::string::npos)
+                raw.push_back(key + " (" + EnumUtil::NameOf(language) + "): " + shown);
+        }
+    }
+    EXPECT_TRUE(raw.empty()) << "texts that show a backslash:" << Joined(raw);
 }
 
 // The top talk draws hundreds of lines over a session; a copied line is a data slip.
