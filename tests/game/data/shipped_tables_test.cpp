@@ -101,8 +101,9 @@ TEST_F(ShippedTables, EveryMercenaryHasItsResourceRowAndEveryLevelUpToItsCap) {
             const MercenaryData* row = Data().GetMercenaryData(type, level);
             ASSERT_NE(row, nullptr) << EnumUtil::NameOf(type) << " level " << level;
             EXPECT_LE(row->MinDamage, row->MaxDamage) << EnumUtil::NameOf(type) << " level " << level;
-            if (level < resource->MaxLevel)
+            if (level < resource->MaxLevel) {
                 EXPECT_GT(row->BuyCost, 0) << EnumUtil::NameOf(type) << " level " << level;
+            }
         }
     }
 }
@@ -122,8 +123,9 @@ TEST_F(ShippedTables, EveryEnchantKindHasARowAndEveryShownRowReachesItsCap) {
         EXPECT_GT(d->EnchantValue, 0.0f) << d->Id;
         EXPECT_GT(d->CurencyStartValue, 0) << d->Id;
         // A chance that drops to 0 or below before the cap would make the last levels unreachable.
-        if (d->UseChanceType)
+        if (d->UseChanceType) {
             EXPECT_GT(d->ChanceStartValue - d->ChanceDropValue * static_cast<float>(d->MaxLevel - 1), 0.0f) << d->Id;
+        }
     }
 }
 
