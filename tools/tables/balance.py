@@ -217,7 +217,7 @@ def kill_gold(stage):
     return gold * BOSS_GOLD_FACTOR if stage % 10 == 0 else gold
 
 
-def monster_hp(stage, weapon_average_of=weapon_table_average):
+def monster_hp(stage):
     """The hit points the battle gives the monster of a stage."""
     c = constants()
     if stage % 100 == 0:
@@ -234,5 +234,5 @@ def monster_hp(stage, weapon_average_of=weapon_table_average):
     if distance * WEAPON_LEVELS < stage + 1 or band >= WEAPON_LEVELS:
         reference = c["WeaponDmgExcessApplyValue"]
     else:
-        reference = weapon_average_of(band + 1)
+        reference = weapon_table_average(band + 1)
     return kind * (count * reference + c["MonsterHpControlKeyValue"] * stage)

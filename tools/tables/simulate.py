@@ -27,7 +27,7 @@ CHARGE_CAP = 16
 GEMS_PER_SECOND = 17.5 / 300      # the bonus witch: 12-23 gems every 300 s
 BOSS_CLOCK = 60.0
 
-# eAttribute-free view of an enchant row: its value per level and how it is paid.
+# Enchant rows as the model reads them: value per level, cap, currency, prices, chance.
 ENCHANT = {k: (v[1], v[2], "gem" if v[3] == 1 else "gold", v[4], v[5], v[6], v[7], v[8])
            for k, v in b.ENCHANTS.items()}
 
