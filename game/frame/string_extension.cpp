@@ -1,5 +1,8 @@
 #include "game/frame/string_extension.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/layers.h"
+#include "engine/core/log.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/util_string.h"
 
@@ -17,5 +20,14 @@ std::string WrapIn(std::string_view templateKey, std::string_view s) {
 
 std::string StringExtension::SetBlack(std::string_view s) { return WrapIn("StringColor_Black", s); }
 std::string StringExtension::SetGray(std::string_view s) { return WrapIn("StringColor_Grey", s); }
+
+void StringExtension::ChangeLayersRecursively(engine::GameObject* node, std::string_view layerName) {
+    const int layer = engine::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::Error("no layer named \"" + std::string(layerName) + "\"");
+        return;
+    }
+    node->VisitSubtree([layer](engine::GameObject& o) { o.SetLayer(layer); });
+}
 
 } // namespace game

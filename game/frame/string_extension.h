@@ -1,8 +1,13 @@
 #pragma once
 // Colour wrapping of texts through the localised format strings "StringColor_Black" and
-// "StringColor_Grey" (each holds a {0} placeholder inside its colour markup).
+// "StringColor_Grey" (each holds a {0} placeholder inside its colour markup), and moving a
+// subtree to a named layer.
 #include <string>
 #include <string_view>
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -10,6 +15,9 @@ class StringExtension {
 public:
     static std::string SetBlack(std::string_view s);
     static std::string SetGray(std::string_view s);
+    // The node and every descendant, depth first in child order; an unknown layer name changes
+    // nothing (and is logged).
+    static void ChangeLayersRecursively(engine::GameObject* node, std::string_view layerName);
 };
 
 } // namespace game

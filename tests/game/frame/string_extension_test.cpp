@@ -22,3 +22,30 @@ TEST_F(StringExtensionTest, LeavesTheTextAsItIsWithoutGameData) {
 
 } // namespace
 } // namespace game
+
+#include "engine/core/layers.h"
+#include "engine/core/world.h"
+
+namespace game {
+namespace {
+
+TEST(ChangeLayersRecursively, ReachesGrandchildrenAndIgnoresUnknownNames) {
+    engine::World world;
+    auto* root = engine::GameObject::Create("Boss");
+    auto* child = engine::GameObject::Create("Body", root);
+    auto* grandchild = engine::GameObject::Create("Eye", child);
+    auto* sibling = engine::GameObject::Create("Other");
+    StringExtension::ChangeLayersRecursively(root, "UI");
+    const int ui = engine::Layers::NameToLayer("UI");
+    EXPECT_EQ(root->Layer(), ui);
+    EXPECT_EQ(grandchild->Layer(), ui);
+    EXPECT_EQ(sibling->Layer(), 0);
+
+    engine::Log::SetQuiet(true);
+    StringExtension::ChangeLayersRecursively(root, "NoSuchLayer");
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(child->Layer(), ui);
+}
+
+} // namespace
+} // namespace game
