@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/paths.h"
@@ -36,6 +38,9 @@ struct KeyUse {
 class KeyList {
 public:
     void Add(std::string key, int placeholders = 0) { _keys.push_back({std::move(key), placeholders}); }
+    void AddAll(std::initializer_list<const char*> keys) {
+        for (const char* key : keys) Add(key);
+    }
 
     // "Idle_CharacterSpeech_{0}" with 0 .. count - 1 in plain decimal.
     void AddNumbered(std::string_view prefix, int count) {
@@ -82,7 +87,8 @@ KeyList BuildUsedKeys() {
     list.Add("Coupon_Event02");
     list.AddTwoDigit("Coupon_Daily", 1, 25);
     for (std::string_view gems : {"110", "580", "1250", "6500"})
-        for (std::string_view series : {"", "_2", "_3", "_4"}) list.Add("Coupon_Gem" + std::string(gems) + std::string(series));
+        for (std::string_view series : {"", "_2", "_3", "_4"})
+            list.Add("Coupon_Gem" + std::string(gems) + std::string(series));
     list.AddTwoDigit("Coupon_Update", 1, 25);
 
     // Announcements of the content locks of the main scene, one per lock kind.
@@ -95,40 +101,36 @@ KeyList BuildUsedKeys() {
     list.Add("StringColor_Grey", 1);
 
     // Common popups and reward buttons.
-    for (const char* key : {"CommonPopup_Button_Confirm", "CommonPopup_Button_Yes", "CommonPopup_Button_No",
-                            "CommonPopup_Button_FreeUse", "CommonPopup_Button_ADUse", "Daily_QuestPopup_Title"})
-        list.Add(key);
+    list.AddAll({"CommonPopup_Button_Confirm", "CommonPopup_Button_Yes", "CommonPopup_Button_No",
+                 "CommonPopup_Button_FreeUse", "CommonPopup_Button_ADUse", "Daily_QuestPopup_Title"});
 
     // Merge board, weapon box, level-up popup and pet book.
     list.Add("Pet_HaveAndMaxCount", 2);
     list.Add("CommonPopup_DeletePet_GuideText", 1);
     list.Add("Character_Levelup_Text", 1);
-    for (const char* key : {"ToastPopup_FullSlot_GuideText", "ToastPopup_GoldLack_GuideText",
-                            "ToastPopup_MergePetDisagree_GuideText", "MergeManager_Instance_SetToastPopup",
-                            "MergeWeaponMax", "Dialogue_PetBox_SlotLackGuideText",
-                            "CommonPopup_CantUseGuide_LackBingoBox", "Dialogue_PetBook_DisalbePetTouch"})
-        list.Add(key);
+    list.AddAll({"ToastPopup_FullSlot_GuideText", "ToastPopup_GoldLack_GuideText",
+                 "ToastPopup_MergePetDisagree_GuideText", "MergeManager_Instance_SetToastPopup",
+                 "MergeWeaponMax", "Dialogue_PetBox_SlotLackGuideText",
+                 "CommonPopup_CantUseGuide_LackBingoBox", "Dialogue_PetBook_DisalbePetTouch"});
 
     // Main menu switch.
-    for (const char* key : {"Dialogue_MergeMenuMoveLock_GuideText", "Dialogue_WorkingRoomCantEnter_GuideText",
-                            "Dialogue_FullLevel_GuideText"})
-        list.Add(key);
+    list.AddAll({"Dialogue_MergeMenuMoveLock_GuideText", "Dialogue_WorkingRoomCantEnter_GuideText",
+                 "Dialogue_FullLevel_GuideText"});
 
     // Enchant and mercenary menus.
     list.Add("Gem_Enchant_Question", 1);
     list.Add("PopupText_Mercenary_StageLack", 1);
     list.Add("Common_NeedStage", 1);
-    for (const char* key : {"ToastPopup_EnchantMax", "Dialogue_EnchnatFail", "MAX LEVEL"}) list.Add(key);
+    list.AddAll({"ToastPopup_EnchantMax", "Dialogue_EnchnatFail", "MAX LEVEL"});
 
     // My room.
     list.Add("MyRoom_ClothHairPopup_CharacterLevelCut", 1);
     list.Add("MyRoom_BuyPopup_NoticeText", 1);
-    for (const char* key : {"MyRoom_ClothHairPopup_Icon_Cloth", "MyRoom_ClothHairPopup_Icon_Hair",
-                            "MyRoom_ClothHairPopup_Choice_NoticeText", "MyRoom_ClothHairPopup_NoticeText_LevelLack",
-                            "MyRoom_ClothHairPopup_NoticeText_GemLack", "MyRoom_ClothHairPopup_NoticeText_GoldLack",
-                            "MyRoom_ClothHairPopup_NoticeText_GetItem", "MyRoom_BuyAndInfoPopup_Icon_Buy",
-                            "MyRoom_BuyPopup_Icon_Cancel"})
-        list.Add(key);
+    list.AddAll({"MyRoom_ClothHairPopup_Icon_Cloth", "MyRoom_ClothHairPopup_Icon_Hair",
+                 "MyRoom_ClothHairPopup_Choice_NoticeText", "MyRoom_ClothHairPopup_NoticeText_LevelLack",
+                 "MyRoom_ClothHairPopup_NoticeText_GemLack", "MyRoom_ClothHairPopup_NoticeText_GoldLack",
+                 "MyRoom_ClothHairPopup_NoticeText_GetItem", "MyRoom_BuyAndInfoPopup_Icon_Buy",
+                 "MyRoom_BuyPopup_Icon_Cancel"});
     for (std::string_view bonus : {"AddAttack", "AddCriAttack", "AddCriChance", "MercenaryAddAttack",
                                    "MercenaryAddCriAttack", "MercenaryAddCriChance"})
         list.Add("ClothHair_StatDescripton_" + std::string(bonus), 1);
@@ -141,11 +143,10 @@ KeyList BuildUsedKeys() {
     list.Add("ADS_RESULT_GOLD_X2", 1);
     list.Add("ADS_RESULT_WEAPON_BOX_GET", 1);
     list.Add("BounsWitchThreeOrSixResult", 1);
-    for (const char* key : {"CommonPopup_FreeBuffGuideText_Gold", "CommonPopup_ADGuideText_FreeDeleteAds",
-                            "CommonPopup_DailyQuestStart", "CommonPopup_TimeFreeGemDeleteAds",
-                            "CommonPopup_TimeFreeGem_Get", "CommonPopup_BuffCoolTimeGuideText",
-                            "BounsWitchThreeOrSixDeleteAds"})
-        list.Add(key);
+    list.AddAll({"CommonPopup_FreeBuffGuideText_Gold", "CommonPopup_ADGuideText_FreeDeleteAds",
+                 "CommonPopup_DailyQuestStart", "CommonPopup_TimeFreeGemDeleteAds",
+                 "CommonPopup_TimeFreeGem_Get", "CommonPopup_BuffCoolTimeGuideText",
+                 "BounsWitchThreeOrSixDeleteAds"});
 
     // Shop.
     list.Add("CommonPopup_Shop_UseGemGuideText", 2);
@@ -163,9 +164,8 @@ KeyList BuildUsedKeys() {
     list.Add("Enter_Popup_After", 1);
 
     // Settings: cloud load and coupon messages.
-    for (const char* key : {"Load_CloudData_YesOrNo", "CommonPopup_Coupon_UseGuideText",
-                            "CommonPopup_Coupon_UsedInfoGuideText", "CommonPopup_Coupon_InexistentInfo"})
-        list.Add(key);
+    list.AddAll({"Load_CloudData_YesOrNo", "CommonPopup_Coupon_UseGuideText",
+                 "CommonPopup_Coupon_UsedInfoGuideText", "CommonPopup_Coupon_InexistentInfo"});
 
     return list;
 }
@@ -195,54 +195,49 @@ struct TableReferences {
     }
 };
 
+template <typename Key>
+std::string RowName(std::string_view table, const Key& key) {
+    if constexpr (std::is_enum_v<Key>)
+        return std::string(table) + " " + EnumUtil::NameOf(key);
+    else
+        return std::string(table) + " " + std::to_string(key);
+}
+
+// Notes the keys in the given text columns of every row of a table that loaded.
+template <typename Table, typename Record>
+void AddColumns(TableReferences& refs, std::string_view name, const Table& table, const engine::Status& loaded,
+                std::initializer_list<std::string Record::*> columns) {
+    if (!refs.Loaded(loaded)) return;
+    for (const auto& [key, record] : table._data)
+        for (std::string Record::*column : columns) refs.Add(RowName(name, key), record.*column);
+}
+
 // The names and descriptions that the game shows from the other tables.
 TableReferences KeysNamedByShippedTables() {
     TableReferences refs;
     WeaponDataTable weapons;
-    if (refs.Loaded(weapons.ReadScriptData()))
-        for (const auto& [level, weapon] : weapons._data)
-            refs.Add("Weapon " + std::to_string(level), weapon.Weapon_Name_StringID);
+    AddColumns(refs, "Weapon", weapons, weapons.ReadScriptData(), {&WeaponData::Weapon_Name_StringID});
     HairDataTable hairs;
-    if (refs.Loaded(hairs.ReadScriptData()))
-        for (const auto& [position, hair] : hairs._data) {
-            refs.Add("Hair " + std::to_string(position), hair.NameStringId);
-            refs.Add("Hair " + std::to_string(position), hair.Item_UniqueText_StringId);
-        }
+    AddColumns(refs, "Hair", hairs, hairs.ReadScriptData(),
+               {&ItemData::NameStringId, &ItemData::Item_UniqueText_StringId});
     ClothDataTable cloths;
-    if (refs.Loaded(cloths.ReadScriptData()))
-        for (const auto& [position, cloth] : cloths._data) {
-            refs.Add("Cloth " + std::to_string(position), cloth.NameStringId);
-            refs.Add("Cloth " + std::to_string(position), cloth.Item_UniqueText_StringId);
-        }
+    AddColumns(refs, "Cloth", cloths, cloths.ReadScriptData(),
+               {&ItemData::NameStringId, &ItemData::Item_UniqueText_StringId});
     MaterialDataTable materials;
-    if (refs.Loaded(materials.ReadScriptData()))
-        for (const auto& [position, material] : materials._data)
-            refs.Add("Material " + std::to_string(position), material.NameStringId);
+    AddColumns(refs, "Material", materials, materials.ReadScriptData(), {&MaterialData::NameStringId});
     PetDataTable pets;
-    if (refs.Loaded(pets.ReadScriptData()))
-        for (const auto& [idx, pet] : pets._data) refs.Add("Pet " + std::to_string(idx), pet.NameStringId);
+    AddColumns(refs, "Pet", pets, pets.ReadScriptData(), {&PetData::NameStringId});
     EnchantDataTable enchants;
-    if (refs.Loaded(enchants.ReadScriptData()))
-        for (const auto& [kind, enchant] : enchants._data) refs.Add("Enchant " + EnumUtil::NameOf(kind), enchant.Name);
+    AddColumns(refs, "Enchant", enchants, enchants.ReadScriptData(), {&EnchantData::Name});
     ShopDataTable shop;
-    if (refs.Loaded(shop.ReadScriptData()))
-        for (const auto& [idx, entry] : shop._data) {
-            refs.Add("Shop " + std::to_string(idx), entry.NameStringId);
-            refs.Add("Shop " + std::to_string(idx), entry.DescStringId);
-        }
-    QuestDataTable quests;
-    if (refs.Loaded(quests.ReadScriptData()))
-        for (const auto& [idx, quest] : quests._data) {
-            refs.Add("Quest " + std::to_string(idx), quest.NameStringId);
-            // Every quest but quest 0 shows its goal in its description.
-            refs.Add("Quest " + std::to_string(idx), quest.DescStringId, idx == 0 ? 0 : 1);
-        }
+    AddColumns(refs, "Shop", shop, shop.ReadScriptData(), {&ShopData::NameStringId, &ShopData::DescStringId});
     MercenaryResourceDataTable mercenaries;
-    if (refs.Loaded(mercenaries.Init()))
-        for (const auto& [kind, mercenary] : mercenaries._data) {
-            refs.Add("Mercenary " + EnumUtil::NameOf(kind), mercenary.Name);
-            refs.Add("Mercenary " + EnumUtil::NameOf(kind), mercenary.AbleText);
-        }
+    AddColumns(refs, "Mercenary", mercenaries, mercenaries.Init(),
+               {&MercenaryResourceData::Name, &MercenaryResourceData::AbleText});
+    QuestDataTable quests;
+    AddColumns(refs, "Quest", quests, quests.ReadScriptData(), {&QuestData::NameStringId});
+    // Every quest but quest 0 shows its goal in its description.
+    for (const auto& [idx, quest] : quests._data) refs.Add(RowName("Quest", idx), quest.DescStringId, idx == 0 ? 0 : 1);
     return refs;
 }
 
@@ -329,7 +324,8 @@ TEST_F(ShippedStringTable, HoldsEveryKeyTheShippedTablesName) {
             missing.push_back(ref.row + " names '" + ref.key + "'");
             continue;
         }
-        if (data->Kor.empty() || data->Eng.empty()) missing.push_back(ref.row + " names '" + ref.key + "' without a text");
+        if (data->Kor.empty() || data->Eng.empty())
+            missing.push_back(ref.row + " names '" + ref.key + "' without a text");
         NotePlaceholderMismatch(ref.row + " '" + ref.key + "'", *data, ref.placeholders, wrong);
     }
     EXPECT_TRUE(missing.empty()) << missing.size() << " table references the String table cannot answer:"
