@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view kSqliteMagic{"SQLite format 3\0", 16};
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kApplicationIdOffset = 68;
-constexpr int kBusyTimeoutMs = 2000;
 
 Status Failure(const std::filesystem::path& file, std::string_view action, std::string_view cause) {
     std::string message = file.string();
@@ -141,10 +140,14 @@ Result<Connection> Connect(const std::filesystem::path& file, FileState state) {
     Connection connection(raw);
     if (rc != SQLITE_OK) return Result<Connection>::Fail(SqliteErrorText(raw));
     sqlite3_extended_result_codes(raw, 1);
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
     // A file that claims to be ours still gets no say: no triggers or views run with our rights.
     sqlite3_db_config(raw, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(raw, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // One connection owns a store for its lifetime: a second copy of the program gets "database
+    // is locked" at once instead of writing the same file, and without the shared-memory index
+    // no transaction pays for lock calls. Set before the first read, or SQLite builds the index.
+    if (Status exclusive = Run(raw, "PRAGMA locking_mode=EXCLUSIVE"); !exclusive)
+        return Result<Connection>::Fail(exclusive.Message());
     return connection;
 }
 

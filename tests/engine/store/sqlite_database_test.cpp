@@ -178,6 +178,25 @@ TEST(SqliteDatabaseTest, AnEmptyFileBecomesANewStore) {
     EXPECT_EQ(reopened.Value()->LoadInt("f?tag=t"), 9);
 }
 
+TEST(SqliteDatabaseTest, AStoreIsHeldByOneConnectionUntilItCloses) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder / "save.db";
+    auto first = SaveStore::Open(file);
+    ASSERT_TRUE(first) << first.Message();
+    ASSERT_TRUE(first.Value()->SaveInt("f?tag=t", 1));
+    {
+        ErrorLog errors;
+        auto second = SaveStore::Open(file);
+        ASSERT_FALSE(second);
+        EXPECT_NE(second.Message().find("database is locked"), std::string::npos) << second.Message();
+    }
+    ASSERT_TRUE(first.Value()->SaveInt("f?tag=t", 2)) << "the owner keeps writing";
+    first.Value().reset();
+    auto reopened = SaveStore::Open(file);
+    ASSERT_TRUE(reopened) << reopened.Message();
+    EXPECT_EQ(reopened.Value()->LoadInt("f?tag=t"), 2);
+}
+
 // Our files carry the application_id in the main file itself (not only in the log), so the
 // header check recognises them before SQLite opens them, even right after a crash.
 TEST(SqliteDatabaseTest, NewStoresMarkTheirMainFileAndRunInWalMode) {
