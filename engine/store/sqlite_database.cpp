@@ -117,8 +117,8 @@ Status VerifySchema(sqlite3* connection, const SqliteSchema& schema) {
 }
 
 // WAL with synchronous=FULL is the cheapest setting that is still durable: one fdatasync of
-// the log per commit (NORMAL skips it and can lose the last commits on power loss; the
-// rollback journals need three syncs).
+// the log per commit. NORMAL skips it and can lose the last commits on power loss; the
+// rollback journals sync the journal and the main file on every commit (about 4x slower here).
 Status UseDurableJournal(sqlite3* connection) {
     Result<SqliteColumn> mode = QueryValue(connection, "PRAGMA journal_mode=WAL");
     if (!mode) return Status::Fail(mode.Message());
