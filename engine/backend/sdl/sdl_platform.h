@@ -1,0 +1,69 @@
+#pragma once
+// The SDL2 platform: the window (or a headless software screen), the render backend and the
+// event pump. Headless mode uses SDL's dummy video driver and the software renderer, so it runs
+// on machines without a display (tests, scripted runs, screenshots).
+//
+//   auto platform = SdlPlatform::Create({.mode = PlatformMode::Window});
+//   platform.Value()->SetEventHandler([](const PlatformEvent& e) { /* input queue */ });
+//   while (platform.Value()->PumpEvents()) { world.Step(dt); platform.Value()->Backend().Present(); }
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/status.h"
+#include "engine/platform/platform_event.h"
+#include "engine/render/render_backend.h"
+
+namespace engine {
+
+enum class PlatformMode { Window, Headless };
+
+struct PlatformSettings {
+    PlatformMode mode = PlatformMode::Headless;
+    std::string title = "Idle Merge";
+    int windowWidth = 450;                    // initial window size (portrait)
+    int windowHeight = 800;
+    std::optional<std::filesystem::path> fontPath;      // regular face; searched when unset
+    std::optional<std::filesystem::path> boldFontPath;  // falls back to the regular face
+    bool vsync = true;
+};
+
+class SdlRenderBackend;
+
+class SdlPlatform {
+public:
+    // Fails with a message for the user (no display: says so and suggests --headless; no font).
+    static Result<std::unique_ptr<SdlPlatform>> Create(const PlatformSettings& settings);
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    RenderBackend& Backend();
+    PlatformMode Mode() const { return _mode; }
+
+    using EventHandler = std::function<void(const PlatformEvent&)>;
+    // Receives every pointer, key and text event the pump reads (and Quit).
+    void SetEventHandler(EventHandler handler) { _handler = std::move(handler); }
+    // Reads pending events and forwards them; false once the window was closed.
+    bool PumpEvents();
+    bool QuitRequested() const { return _quit; }
+
+    // Monotonic seconds, for the frame loop's pacing.
+    double Seconds() const;
+    void SleepSeconds(double seconds) const;
+
+private:
+    SdlPlatform() = default;
+    void Forward(const PlatformEvent& event);
+
+    PlatformMode _mode = PlatformMode::Headless;
+    struct Sdl;
+    std::unique_ptr<Sdl> _sdl;
+    EventHandler _handler;
+    bool _quit = false;
+};
+
+} // namespace engine

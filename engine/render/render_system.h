@@ -1,0 +1,38 @@
+#pragma once
+// The render phase: each frame (FramePhase::Render) it builds the draw list of the loaded
+// scenes and hands it to the backend. Without a backend the list can still be built for tests
+// and tools (BuildDrawList).
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_metrics.h"
+#include "engine/render/render_backend.h"
+#include "engine/render/render_queue.h"
+
+namespace engine {
+
+class RenderSystem {
+public:
+    // Draws every frame of `world` into `backend` (neither is owned) until destroyed.
+    RenderSystem(World& world, RenderBackend& backend);
+    ~RenderSystem();
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    // Builds and renders now (outside the frame too).
+    void RenderFrame();
+    const DrawList& LastDrawList() const { return _list; }
+    RenderBackend& Backend() { return _backend; }
+
+    // The draw list of the loaded scenes as they are now.
+    static void BuildDrawList(World& world, FontMetrics& fonts, DrawList& out);
+
+private:
+    World& _world;
+    RenderBackend& _backend;
+    World::HookId _hook;
+    DrawList _list;
+};
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+// Sprites by resource path ("Icon_Weapon/weapon_12"). The game registers generators that draw
+// its art in code; the engine knows none of them. A generator is asked for every path under its
+// prefix (longest prefix first) or matching its pattern (after prefixes, in registration
+// order), and returns nothing for a path it does not know. Results are cached by path.
+// A path no generator draws gets a magenta and black checker with a cross (Load) and one
+// warning in the log per path.
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+class SpriteProvider {
+public:
+    using Generator = std::function<std::optional<SpriteArt>(std::string_view path)>;
+
+    static void RegisterPrefix(std::string prefix, Generator generator);
+    // `pattern` is an ECMAScript regular expression matched against the whole path.
+    static void RegisterPattern(std::string_view pattern, Generator generator);
+
+    // The sprite at `path`; the placeholder (logged once) when no generator draws it; null for
+    // the empty path, which names "no sprite".
+    static SpritePtr Load(std::string_view path);
+    // The sprite at `path`, or null when no generator draws it (no placeholder, no log): for
+    // callers with a fallback of their own.
+    static SpritePtr Find(std::string_view path);
+    // A desaturated copy of `sprite`, cached with it (grey image effects).
+    static SpritePtr Greyscale(const SpritePtr& sprite);
+
+    static std::size_t CachedCount();
+    // Forgets cached sprites (the generators stay), so the next load draws again.
+    static void ClearCache();
+    // Forgets generators, cache and the record of logged paths (tests).
+    static void ClearRegistry();
+
+    // The placeholder's picture (tests and tools compare against it).
+    static SpriteArt PlaceholderArt();
+};
+
+} // namespace engine

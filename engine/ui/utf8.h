@@ -1,0 +1,18 @@
+#pragma once
+// The few UTF-8 operations text editing needs. Lengths are counted in UTF-16 units, the unit
+// the game's name and limit rules are written in (a Hangul syllable is 1, an emoji 2).
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine::utf8 {
+
+std::size_t Utf16Length(std::string_view text);
+// Removes the last code point (a whole Hangul syllable, not one of its bytes).
+void PopBack(std::string& text);
+// The longest prefix of whole code points whose UTF-16 length is at most `units`.
+std::string_view PrefixWithin(std::string_view text, std::size_t units);
+// Drops malformed sequences and control characters (new lines included).
+std::string Sanitize(std::string_view text);
+
+} // namespace engine::utf8
