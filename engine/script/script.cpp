@@ -1,0 +1,124 @@
+#include "engine/script/script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace engine {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        std::size_t j = i;
+        while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+        if (j > i) words.push_back(s.substr(i, j - i));
+        i = j;
+    }
+    return words;
+}
+
+bool ParseNumber(std::string_view word, double& out) {
+    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
+    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+}
+
+} // namespace
+
+Result<Script> Script::Parse(std::string_view text) {
+    using Kind = ScriptCommand::Kind;
+    static const std::map<std::string_view, Kind> kinds{
+        {"tap", Kind::Tap},         {"press", Kind::Press},     {"move", Kind::Move},   {"release", Kind::Release},
+        {"drag", Kind::Drag},       {"type", Kind::Type},       {"compose", Kind::Compose}, {"back", Kind::Key},
+        {"enter", Kind::Key},       {"backspace", Kind::Key},   {"wait", Kind::Wait},   {"frames", Kind::Frames},
+        {"screenshot", Kind::Screenshot}, {"quit", Kind::Quit},
+    };
+    Script script;
+    int lineNumber = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        // Comments are whole lines, so a typed text may hold '#'.
+        line = Trim(line);
+        if (line.empty() || line[0] == '#') continue;
+
+        const auto fail = [&](const std::string& why) {
+            return Result<Script>::Fail("line " + std::to_string(lineNumber) + ": " + why);
+        };
+        const std::vector<std::string_view> words = Words(line);
+        const auto kind = kinds.find(words[0]);
+        if (kind == kinds.end()) return fail("unknown command \"" + std::string(words[0]) + "\"");
+        ScriptCommand c;
+        c.kind = kind->second;
+        c.line = lineNumber;
+        std::vector<double> numbers;
+        const bool takesText = c.kind == Kind::Type || c.kind == Kind::Compose || c.kind == Kind::Screenshot;
+        if (takesText) {
+            c.text = std::string(Trim(line.substr(words[0].size())));
+            if (c.kind != Kind::Compose && c.text.empty()) return fail(std::string(words[0]) + " needs a text");
+        } else {
+            for (std::size_t i = 1; i < words.size(); ++i) {
+                double v = 0;
+                if (!ParseNumber(words[i], v)) return fail("\"" + std::string(words[i]) + "\" is not a number");
+                numbers.push_back(v);
+            }
+        }
+        switch (c.kind) {
+        case Kind::Tap: case Kind::Press: case Kind::Move: case Kind::Release:
+            if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y");
+            c.points.push_back({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
+            break;
+        case Kind::Drag:
+            if (numbers.size() < 4 || numbers.size() % 2 != 0) return fail("drag needs at least two points X Y");
+            for (std::size_t i = 0; i < numbers.size(); i += 2)
+                c.points.push_back({static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])});
+            break;
+        case Kind::Key:
+            if (!numbers.empty()) return fail(std::string(words[0]) + " takes no arguments");
+            c.key = words[0] == "back" ? Key::Back : words[0] == "enter" ? Key::Enter : Key::Backspace;
+            break;
+        case Kind::Wait:
+            if (numbers.size() != 1 || numbers[0] < 0) return fail("wait needs a number of seconds >= 0");
+            c.seconds = numbers[0];
+            break;
+        case Kind::Frames:
+            if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] != std::floor(numbers[0]))
+                return fail("frames needs a whole number >= 0");
+            c.frames = static_cast<long long>(numbers[0]);
+            break;
+        case Kind::Quit:
+            if (!numbers.empty()) return fail("quit takes no arguments");
+            break;
+        case Kind::Type: case Kind::Compose: case Kind::Screenshot:
+            break;
+        }
+        script._commands.push_back(std::move(c));
+    }
+    return script;
+}
+
+Result<Script> Script::Load(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return Result<Script>::Fail("cannot read script " + file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    Result<Script> parsed = Parse(text.str());
+    if (!parsed) return Result<Script>::Fail(file + ": " + parsed.Message());
+    return parsed;
+}
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_driver.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/script/script.h"
+#include "engine/script/script_player.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(ScriptParse, ReadsEveryCommand) {
+    auto script = Script::Parse(
+        "# a demo\n"
+        "tap 360 640\r\n"
+        "drag 10 20 30 40 50 60\n"
+        "\n"
+        "type 홍길동 #1\n"
+        "compose ㅎ\n"
+        "back\n"
+        "wait 1.5\n"
+        "frames 3\n"
+        "screenshot out/main.png\n"
+        "quit\n");
+    ASSERT_TRUE(script) << script.Message();
+    const auto& c = script->Commands();
+    ASSERT_EQ(c.size(), 9u);
+    EXPECT_EQ(c[0].points[0], (Vec2{360, 640}));
+    EXPECT_EQ(c[1].points.size(), 3u);
+    EXPECT_EQ(c[2].text, "홍길동 #1") << "typed text keeps '#'";
+    EXPECT_EQ(c[3].kind, ScriptCommand::Kind::Compose);
+    EXPECT_EQ(c[4].key, Key::Back);
+    EXPECT_DOUBLE_EQ(c[5].seconds, 1.5);
+    EXPECT_EQ(c[6].frames, 3);
+    EXPECT_EQ(c[7].text, "out/main.png");
+    EXPECT_EQ(c[8].line, 11);
+}
+
+TEST(ScriptParse, BadLinesNameTheLineAndTheFault) {
+    struct Case { const char* text; const char* mentions; };
+    const Case cases[] = {
+        {"jump 1 2", "line 1: unknown command \"jump\""},
+        {"\ntap 1", "line 2: tap needs X Y"},
+        {"tap a b", "\"a\" is not a number"},
+        {"drag 1 2 3", "drag needs at least two points"},
+        {"wait -1", "wait needs"},
+        {"frames 1.5", "frames needs a whole number"},
+        {"type", "type needs a text"},
+        {"back 1", "takes no arguments"},
+    };
+    for (const Case& c : cases) {
+        auto parsed = Script::Parse(c.text);
+        ASSERT_FALSE(parsed) << c.text;
+        EXPECT_NE(parsed.Message().find(c.mentions), std::string::npos) << parsed.Message();
+    }
+}
+
+struct Played {
+    long long frame;
+    InputEventType type;
+    Vec2 at;
+    std::string text;
+};
+
+struct Player : ::testing::Test {
+    World world;
+    InputSystem input{world};
+    FrameDriver driver{world, 0.25};
+    std::vector<Played> played;
+    std::vector<std::string> shots;
+
+    void SetUp() override {
+        input.AddSink([this](const InputEvent& e) { played.push_back({Time::FrameCount(), e.type, e.position, e.text}); });
+    }
+    std::unique_ptr<ScriptPlayer> Play(const char* text) {
+        auto script = Script::Parse(text);
+        EXPECT_TRUE(script) << script.Message();
+        return std::make_unique<ScriptPlayer>(world, std::move(script.Value()), [this](const std::string& f) {
+            shots.push_back(f + "@" + std::to_string(Time::FrameCount()));
+            return f == "fail.png" ? Status::Fail("disk full") : Status::Ok();
+        });
+    }
+};
+
+TEST_F(Player, PointerStepsTakeAFrameEachAndWaitsCountGameTime) {
+    auto player = Play("tap 1 2\ndrag 5 5 6 6 7 7\nwait 1\ntype 가\nscreenshot a.png\nquit\nback\n");
+    driver.StepFrames(20);
+    ASSERT_TRUE(player->Finished());
+    std::vector<long long> frames;
+    for (const Played& p : played) frames.push_back(p.frame);
+    // Events queued in a frame's input phase reach the UI in the next frame.
+    EXPECT_EQ(frames, (std::vector<long long>{2, 3, 4, 5, 6, 7, 11}));
+    EXPECT_EQ(played[1].type, InputEventType::PointerUp);
+    EXPECT_EQ(played[5].at, (Vec2{7, 7}));
+    EXPECT_EQ(played[6].text, "가");
+    EXPECT_EQ(shots, (std::vector<std::string>{"a.png@10"}));
+    EXPECT_TRUE(player->Error().empty());
+}
+
+TEST_F(Player, AFailedScreenshotStopsTheRunWithTheReason) {
+    auto player = Play("screenshot fail.png\ntap 1 1\n");
+    driver.StepFrames(3);
+    EXPECT_TRUE(player->Finished());
+    EXPECT_NE(player->Error().find("disk full"), std::string::npos);
+    EXPECT_TRUE(played.empty());
+}
+
+} // namespace
