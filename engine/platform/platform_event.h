@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/math_types.h"
+#include "engine/input/key.h"
 
 namespace engine {
 
@@ -20,9 +21,6 @@ enum class PlatformEventType {
     TextEditing,   // IME composition in progress: `text` is the composition
     Quit,          // the window was closed
 };
-
-// The keys the game and the text field use; the Android back key arrives as Escape.
-enum class Key { Unknown, Escape, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Space };
 
 struct PlatformEvent {
     PlatformEventType type = PlatformEventType::PointerMove;
