@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/tween/graphic_tweens.h"
 
 namespace engine {
 
@@ -20,6 +21,10 @@ void TweenAnimation::SetValueAccess(std::function<float()> get, std::function<vo
 TweenPtr TweenAnimation::Build() {
     const Settings& s = _settings;
     GameObject* o = gameObject();
+    if (!_getColour)
+        if (std::optional<ColourAccess> found = GraphicTweens::FindColour(*o)) SetColourAccess(found->get, found->set);
+    if (!_getValue)
+        if (std::optional<ValueAccess> found = GraphicTweens::FindFill(*o)) SetValueAccess(found->get, found->set);
     TweenPtr t;
     switch (s.kind) {
     case Kind::Move: t = Tweens::Move(o, s.endValue, s.duration, s.space); break;

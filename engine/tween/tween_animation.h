@@ -44,7 +44,8 @@ public:
     const std::string& Id() const { return _settings.id; }
     const Settings& GetSettings() const { return _settings; }
 
-    // Where the Colour, Fade and Value kinds read and write (an image's colour or fill amount).
+    // Where the Colour, Fade and Value kinds read and write. Unset, they take the colour of the
+    // object's interface graphic or sprite, and the fill amount of its image.
     void SetColourAccess(std::function<Color()> get, std::function<void(Color)> set);
     void SetValueAccess(std::function<float()> get, std::function<void(float)> set);
 
