@@ -66,6 +66,7 @@ void InputSystem::Apply(const InputEvent& event) {
     case InputEventType::KeyDown:
         _keysDown.push_back(event.key);
         break;
+    case InputEventType::Scroll:
     case InputEventType::TextInput:
     case InputEventType::TextComposition:
         break;

@@ -13,15 +13,6 @@
 
 namespace engine {
 
-// What the focused text field asks of the platform: text input on, with the IME's candidate
-// window placed next to `position`/`size` (logical screen).
-struct TextInputRequest {
-    bool active = false;
-    Vec2 position;
-    Vec2 size;
-    bool operator==(const TextInputRequest&) const = default;
-};
-
 class InputSystem {
 public:
     explicit InputSystem(World& world);
@@ -46,9 +37,6 @@ public:
     bool PointerHeld(int pointerId) const;
     bool PointerUp(int pointerId) const;
     Vec2 PointerPosition(int pointerId) const;
-
-    void SetTextInputRequest(TextInputRequest request) { _textInput = request; }
-    const TextInputRequest& GetTextInputRequest() const { return _textInput; }
 
     // Runs by itself in the Input phase.
     void Drain();
@@ -78,7 +66,6 @@ private:
     std::vector<SinkEntry> _sinks;
     SinkId _nextSink = 1;
     int _delivering = 0;
-    TextInputRequest _textInput;
 };
 
 } // namespace engine

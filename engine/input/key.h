@@ -1,8 +1,9 @@
 #pragma once
-// Keys the game reacts to. Back is the platform back key (Escape on a desktop).
+// Keys the game and the text field react to. Back is the platform back key (Escape on a
+// desktop); Unknown stands for every other key.
 
 namespace engine {
 
-enum class Key { Back, Enter, Backspace };
+enum class Key { Unknown, Back, Enter, Backspace, Delete, Tab, Left, Right, Up, Down, Home, End, Space };
 
 } // namespace engine

@@ -11,6 +11,7 @@ struct PointerEventData {
     Vec2 position;      // logical screen
     Vec2 delta;         // since this pointer's previous event
     Vec2 pressPosition; // where it went down
+    Vec2 scrollDelta;   // scroll events: wheel notches, y up
     Handle<GameObject> pointerPress;       // the object that took the down (or the click handler)
     Handle<GameObject> pointerDrag;        // the object being dragged by this pointer
     Handle<GameObject> objectUnderPointer; // topmost hit-testable object at `position`

@@ -8,7 +8,8 @@
 //                            end drag (on the dragged object), up
 // A drag begins once the pointer has moved the drag threshold from where it went down; a
 // press that becomes a drag gives no click, and an object that took the down but is not the
-// one dragged gets its up at that moment.
+// one dragged gets its up at that moment. A mouse wheel turn is a scroll event for the object
+// under the pointer.
 #include "engine/ui/pointer_event_data.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ ENGINE_POINTER_HANDLER(IBeginDragHandler, OnBeginDrag)
 ENGINE_POINTER_HANDLER(IDragHandler, OnDrag)
 ENGINE_POINTER_HANDLER(IEndDragHandler, OnEndDrag)
 ENGINE_POINTER_HANDLER(IDropHandler, OnDrop)
+ENGINE_POINTER_HANDLER(IScrollHandler, OnScroll)
 
 #undef ENGINE_POINTER_HANDLER
 

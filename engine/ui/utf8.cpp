@@ -1,51 +1,31 @@
 #include "engine/ui/utf8.h"
 
-#include <cstdint>
+#include "engine/render/utf8.h"
 
 namespace engine::utf8 {
 namespace {
 
-struct Decoded {
-    char32_t codePoint = 0;
-    std::size_t length = 0; // 0: malformed sequence at this position
-};
+// Four-byte sequences lie beyond the basic plane: a surrogate pair in UTF-16.
+std::size_t Utf16Units(std::size_t sequenceLength) { return sequenceLength == 4 ? 2 : 1; }
 
-// Decodes the code point at `i`; rejects overlong forms, surrogates and values past U+10FFFF.
-Decoded DecodeAt(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
-    const std::uint8_t lead = byte(i);
-    if (lead < 0x80) return {lead, 1};
-    std::size_t length;
-    char32_t cp;
-    char32_t minimum;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        return {};
-    }
-    if (i + length > text.size()) return {};
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) return {};
-        cp = (cp << 6) | (byte(i + k) & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {};
-    return {cp, length};
+bool IsMalformedByte(std::string_view text, std::size_t at, std::size_t length) {
+    return length == 1 && static_cast<unsigned char>(text[at]) >= 0x80;
 }
 
-std::size_t UnitsOf(char32_t cp) { return cp >= 0x10000 ? 2 : 1; }
+bool IsControl(std::string_view text, std::size_t at, std::size_t length) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (length == 1) return lead < 0x20 || lead == 0x7F;
+    return length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0; // U+0080..U+009F
+}
 
 } // namespace
 
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
-    for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = DecodeAt(text, i);
-        units += d.length ? UnitsOf(d.codePoint) : 1;
-        i += d.length ? d.length : 1;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8::SequenceLength(text, at);
+        units += Utf16Units(length);
+        at += length;
     }
     return units;
 }
@@ -53,36 +33,30 @@ std::size_t Utf16Length(std::string_view text) {
 void PopBack(std::string& text) {
     if (text.empty()) return;
     std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<std::uint8_t>(text[start]) & 0xC0) == 0x80 && text.size() - start < 4) --start;
-    text.erase(DecodeAt(text, start).length == text.size() - start ? start : text.size() - 1);
+    while (start > 0 && text.size() - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    // A stray continuation byte at the end is removed on its own.
+    text.erase(Utf8::SequenceLength(text, start) == text.size() - start ? start : text.size() - 1);
 }
 
 std::string_view PrefixWithin(std::string_view text, std::size_t units) {
     std::size_t used = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const Decoded d = DecodeAt(text, i);
-        const std::size_t step = d.length ? d.length : 1;
-        const std::size_t cost = d.length ? UnitsOf(d.codePoint) : 1;
-        if (used + cost > units) break;
-        used += cost;
-        i += step;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t length = Utf8::SequenceLength(text, at);
+        if (used + Utf16Units(length) > units) break;
+        used += Utf16Units(length);
+        at += length;
     }
-    return text.substr(0, i);
+    return text.substr(0, at);
 }
 
 std::string Sanitize(std::string_view text) {
     std::string clean;
     clean.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const Decoded d = DecodeAt(text, i);
-        if (!d.length) {
-            ++i;
-            continue;
-        }
-        const bool control = d.codePoint < 0x20 || d.codePoint == 0x7F;
-        if (!control) clean.append(text.substr(i, d.length));
-        i += d.length;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = Utf8::SequenceLength(text, at);
+        if (!IsMalformedByte(text, at, length) && !IsControl(text, at, length)) clean.append(text.substr(at, length));
+        at += length;
     }
     return clean;
 }

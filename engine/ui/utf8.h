@@ -1,6 +1,7 @@
 #pragma once
-// The few UTF-8 operations text editing needs. Lengths are counted in UTF-16 units, the unit
-// the game's name and limit rules are written in (a Hangul syllable is 1, an emoji 2).
+// The UTF-8 string operations of text editing, on top of the code point walk of
+// engine/render/utf8.h. Lengths are counted in UTF-16 units, the unit the game's name and limit
+// rules are written in (a Hangul syllable is 1, an emoji 2).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,11 +9,11 @@
 namespace engine::utf8 {
 
 std::size_t Utf16Length(std::string_view text);
-// Removes the last code point (a whole Hangul syllable, not one of its bytes).
+// Removes the last character (a whole Hangul syllable, never one of its bytes).
 void PopBack(std::string& text);
-// The longest prefix of whole code points whose UTF-16 length is at most `units`.
+// The longest prefix of whole characters whose UTF-16 length is at most `units`.
 std::string_view PrefixWithin(std::string_view text, std::size_t units);
-// Drops malformed sequences and control characters (new lines included).
+// Drops malformed bytes and control characters (new lines included): what typing may add.
 std::string Sanitize(std::string_view text);
 
 } // namespace engine::utf8

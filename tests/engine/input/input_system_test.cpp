@@ -12,6 +12,15 @@ namespace {
 
 constexpr double kStep = 1.0 / 60.0;
 
+std::string Name(InputEventType type) {
+    switch (type) {
+    case InputEventType::PointerDown: return "down";
+    case InputEventType::KeyDown: return "key";
+    case InputEventType::TextInput: return "text";
+    default: return "other";
+    }
+}
+
 struct InputFrames : ::testing::Test {
     World world;
     InputSystem input{world};
@@ -82,22 +91,22 @@ TEST_F(InputFrames, SinksSeeEventsInQueueOrderAndARemovedSinkGetsNoMore) {
     std::vector<std::string> seen;
     InputSystem::SinkId second = 0;
     input.AddSink([&](const InputEvent& e) {
-        seen.push_back("a" + std::to_string(static_cast<int>(e.type)));
+        seen.push_back("a " + Name(e.type));
         input.RemoveSink(second); // removes the next sink before it sees even this event
     });
     second = input.AddSink([&](const InputEvent&) { seen.push_back("b"); });
     input.AddSink([&](const InputEvent& e) {
-        seen.push_back("c" + std::to_string(static_cast<int>(e.type)));
+        seen.push_back("c " + Name(e.type));
         if (e.type == InputEventType::KeyDown) input.Enqueue(InputEvent::TextInput("x")); // next frame
     });
     input.Enqueue(InputEvent::PointerDown(0, {}));
     input.Enqueue(InputEvent::KeyDown(Key::Back));
     world.Step(kStep);
-    EXPECT_EQ(seen, (std::vector<std::string>{"a0", "c0", "a3", "c3"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a down", "c down", "a key", "c key"}));
     EXPECT_EQ(input.PendingCount(), 1u);
     seen.clear();
     world.Step(kStep);
-    EXPECT_EQ(seen, (std::vector<std::string>{"a4", "c4"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"a text", "c text"}));
 }
 
 TEST(InputWithoutSystem, ReadsNothingAndDropsEvents) {

@@ -4,6 +4,7 @@
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/physics2d/circle_collider_2d.h"
 #include "engine/physics2d/physics_2d.h"
+#include "engine/render/camera.h"
 
 using namespace engine;
 
@@ -74,6 +75,18 @@ TEST_F(PointQuery, ShapesFollowOffsetRotationAndScaleOfTheTree) {
     EXPECT_TRUE(circle->OverlapPoint({3, 1.4f})) << "radius 0.5 x the larger scale 3";
     EXPECT_FALSE(circle->OverlapPoint({3, 1.6f}));
     EXPECT_FALSE(circle->OverlapPoint({0, 0}));
+}
+
+TEST_F(PointQuery, PicksTheWorldObjectUnderAScreenPointThroughTheCamera) {
+    auto* eye = GameObject::Create("Camera");
+    eye->SetTag("MainCamera");
+    eye->SetLocalPosition({5, 0, -10});
+    eye->AddComponent<Camera>()->SetOrthographicSize(6.4f); // 100 screen points per unit
+    auto* tile = Box("Item", {6, 1, 0});
+    Box("Item", {4, 1, 0});
+
+    const Vec3 point = Camera::Main()->ScreenToWorldPoint({360 + 100, 640 + 100, 10});
+    EXPECT_EQ(Physics2D::OverlapPoint(point.XY(), {.tag = "Item"}), tile);
 }
 
 } // namespace
