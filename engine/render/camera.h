@@ -35,7 +35,8 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     // Screen pixels per world unit.
     float PixelsPerUnit() const;
-    // World x-y to target pixels (the draw list's space).
+    // World x-y to screen points, and to target pixels (the draw list's space).
+    Affine2D WorldToScreen() const;
     Affine2D WorldToTarget() const;
 
     // The first enabled camera on an active object tagged "MainCamera".

@@ -7,6 +7,7 @@
 //   target pixels   logical pixels, origin at the top-left corner, y down (draw lists, backends,
 //                   screenshots)
 #include "engine/core/math_types.h"
+#include "engine/render/affine_2d.h"
 #include "engine/render/rect.h"
 
 namespace engine {
@@ -23,6 +24,7 @@ public:
 
     static constexpr Vec2 ToTarget(Vec2 screen) { return {screen.x, float(kHeight) - screen.y}; }
     static constexpr Vec2 FromTarget(Vec2 target) { return {target.x, float(kHeight) - target.y}; }
+    static Affine2D ScreenToTarget() { return {1, 0, 0, -1, 0, float(kHeight)}; }
     static constexpr Rect ToTarget(const Rect& screen) {
         return {screen.x, float(kHeight) - screen.y - screen.height, screen.width, screen.height};
     }

@@ -15,6 +15,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/math_types.h"
+#include "engine/render/affine_2d.h"
 
 namespace engine {
 
@@ -59,6 +60,7 @@ public:
     void UpdateRootTransform();
 
     // World (this canvas's space) <-> screen points, through its camera or as an overlay.
+    Affine2D WorldToScreen() const;
     Vec2 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec2 screen) const;
 
@@ -70,6 +72,7 @@ private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> _worldCamera;
     std::string _worldCameraTag;
+    mutable Handle<Camera> _taggedCamera; // last camera found by the tag
     float _planeDistance = 100;
     int _sortingLayer = 0;
     int _sortingOrder = 0;

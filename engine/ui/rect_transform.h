@@ -76,6 +76,11 @@ public:
 
     // Local x-y to world x-y of this object (through the whole parent chain).
     Affine2D LocalToWorld() const;
+    // Local x-y to screen points (through the canvas's camera).
+    Affine2D LocalToScreen() const;
+    // Re-places the object when its parent's rectangle or its own anchors moved the anchor
+    // reference (the renderer calls this for every object before drawing).
+    void ApplyLayout() const { Sync(); }
     // The nearest canvas at or above this object, and the root of its canvases.
     Canvas* GetCanvas() const;
     Canvas* RootCanvas() const;
@@ -92,7 +97,9 @@ private:
     Vec2 _pivot{0.5f, 0.5f};
     Vec2 _sizeDelta{100, 100};
     mutable Vec2 _anchoredPosition;
-    mutable std::optional<Vec2> _placedAt; // local x-y this component last wrote
+    // Where this component last placed the object, and the anchor reference it used then.
+    mutable std::optional<Vec2> _placedAt;
+    mutable Vec2 _placedReference;
 };
 
 } // namespace engine
