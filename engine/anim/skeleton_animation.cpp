@@ -8,6 +8,7 @@
 #include "engine/anim/time_mode.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ void SkeletonAnimation::Initialize(bool overwrite) {
     _time = 0;
     _loop = _startingLoop;
     if (!_startingAnimation.empty()) SetAnimationName(_startingAnimation);
+    Present();
 }
 
 void SkeletonAnimation::SetAnimationName(std::string_view animation) {
@@ -46,6 +48,7 @@ void SkeletonAnimation::SetAnimationName(std::string_view animation) {
     }
     _animation = std::string(animation);
     _time = 0;
+    Present();
 }
 
 bool SkeletonAnimation::SetSkin(std::string_view skin) {
@@ -54,6 +57,7 @@ bool SkeletonAnimation::SetSkin(std::string_view skin) {
         return false;
     }
     _skin = std::string(skin);
+    Present();
     return true;
 }
 
@@ -102,6 +106,17 @@ void SkeletonAnimation::Advance() {
     if (clip->duration <= 0) _time = 0;
     else if (_loop) _time = std::fmod(_time, static_cast<double>(clip->duration));
     else _time = std::min(_time, static_cast<double>(clip->duration));
+    Present();
+}
+
+void SkeletonAnimation::Present() {
+    if (!gameObject()) return;
+    SpriteRenderer* renderer = gameObject()->GetComponent<SpriteRenderer>();
+    if (!renderer) return;
+    std::string path = SpritePath();
+    if (path == _presented && renderer->Sprite()) return;
+    renderer->SetSprite(path);
+    _presented = std::move(path);
 }
 
 } // namespace engine

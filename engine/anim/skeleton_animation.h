@@ -3,7 +3,9 @@
 // in game time, wears a skin chosen by name and can be re-initialised from its initial skin
 // and animation. It draws as the sprite named by SpritePath():
 //     "Skeleton/<data name>/<skin>/<animation>/<frame index>"
-// which the sprite provider resolves; slot attachments replace parts of that look.
+// which the sprite provider resolves (the game registers a generator under "Skeleton/"). A
+// SpriteRenderer on the same object is kept showing that sprite. Slot attachments are kept
+// for the game to read; they do not change the path.
 #include <map>
 #include <memory>
 #include <string>
@@ -60,6 +62,8 @@ protected:
 
 private:
     const SkeletonClip* CurrentClip() const;
+    // Hands a changed SpritePath to the object's SpriteRenderer.
+    void Present();
 
     std::shared_ptr<const SkeletonData> _data;
     std::string _initialSkin;
@@ -73,6 +77,7 @@ private:
     double _time = 0;
     double _lastClock = 0;
     std::map<std::string, std::string, std::less<>> _attachments;
+    std::string _presented;
 };
 
 } // namespace engine

@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_provider.h"
+#include "engine/render/sprite_renderer.h"
 
 using namespace engine;
 
@@ -87,6 +89,22 @@ TEST_F(Skeletons, InitializeRebuildsFromTheInitialSkinAndStartingAnimation) {
     EXPECT_EQ(part->Attachment("weapon"), "");
     part->SetAttachment("weapon", "staff_2");
     EXPECT_EQ(part->Attachment("weapon"), "staff_2");
+}
+
+TEST_F(Skeletons, ASpriteRendererOnThePartShowsTheCurrentFrame) {
+    std::vector<std::string> asked;
+    SpriteProvider::RegisterPrefix("Skeleton/", [&](std::string_view path) {
+        asked.emplace_back(path);
+        return std::optional<SpriteArt>{};
+    });
+    auto* renderer = body->AddComponent<SpriteRenderer>();
+    part->SetSkin("hair_03");
+    part->SetAnimationName("05. Attack");
+    driver.StepFrames(2); // frames 0, 1, 2 of 4 in 0.5 s
+    SpriteProvider::ClearRegistry();
+    ASSERT_NE(renderer->Sprite(), nullptr);
+    EXPECT_EQ(asked, (std::vector<std::string>{"Skeleton/Hero/hair_03//0", "Skeleton/Hero/hair_03/05. Attack/0",
+                                               "Skeleton/Hero/hair_03/05. Attack/1", "Skeleton/Hero/hair_03/05. Attack/2"}));
 }
 
 TEST_F(Skeletons, APartWithoutDataStaysEmpty) {
