@@ -7,7 +7,7 @@
 #include "engine/store/stores.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "engine/ui/text_editing.h"
+#include "engine/ui/utf8.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/platform_services.h"
 
@@ -53,7 +53,7 @@ void LogoManager::OnMakeName() {
         Show(_nullPopup);
         return;
     }
-    const std::size_t length = engine::TextEditing::Utf16Length(name);
+    const std::size_t length = engine::utf8::Utf16Length(name);
     if (length < kMinNameLength || length > kMaxNameLength) {
         Show(_212Popup);
         return;

@@ -40,7 +40,9 @@ engine::Routine VersionCheckMgr::CheckVersion() {
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
     PlatformServices::Instance().Http().Get(url, timeoutSeconds,
                                             [reply](const engine::HttpResponse& response) { *reply = response; });
-    co_await engine::WaitUntil{[reply] { return reply->has_value(); }};
+    // A named awaiter: GCC 12 destroys a temporary one with a non-trivial capture twice.
+    const engine::WaitUntil replied{[reply] { return reply->has_value(); }};
+    co_await replied;
     SetActive(_wwwLoading, false);
     OnPageArrived(**reply);
 }

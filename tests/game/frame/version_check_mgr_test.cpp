@@ -41,13 +41,13 @@ protected:
             popup = popupRoot->AddComponent<UICommonPopup>();
             popup->_thisObj = popupRoot;
             popup->_info = engine::GameObject::Create("Info", popupRoot)->AddComponent<engine::Text>();
-            for (auto [button, name] : {std::pair{&popup->_yesBtn, "Yes"}, std::pair{&popup->_noBtn, "No"}}) {
+            for (auto [button, name] : {std::pair{&popup->_okBtn, "OK"}, std::pair{&popup->_yesBtn, "Yes"},
+                                        std::pair{&popup->_noBtn, "No"}, std::pair{&popup->_xBtn, "X"}}) {
                 engine::GameObject* object = engine::GameObject::Create(name, popupRoot);
                 engine::GameObject::Create("Label", object)->AddComponent<engine::Text>();
                 object->SetActive(false);
                 *button = object;
             }
-            popupRoot->SetActive(false);
 
             engine::GameObject* root = engine::GameObject::Create("VersionCheckMgr");
             VersionCheckMgr* check = root->AddComponent<VersionCheckMgr>();
@@ -108,6 +108,8 @@ TEST_F(VersionCheckMgrTest, StorePageDecidesWhetherTheUpdateIsOffered) {
         EXPECT_EQ(popup->Info(), kNewVersion);
         EXPECT_TRUE(popup->_yesBtn->ActiveSelf());
         EXPECT_TRUE(popup->_noBtn->ActiveSelf());
+        EXPECT_FALSE(popup->_okBtn->ActiveSelf());
+        EXPECT_FALSE(popup->_xBtn->ActiveSelf());
         EXPECT_EQ(LabelOf(popup->_yesBtn), "업데이트");
         EXPECT_EQ(LabelOf(popup->_noBtn), "게임진행");
     }
@@ -120,12 +122,17 @@ TEST_F(VersionCheckMgrTest, UpdateOpensTheStorePageAndGameOnOnlyCloses) {
     WaitForTheReply();
     ASSERT_TRUE(PopupShown());
     popup->OnCancel();
+    driver.RunFor(1);
     EXPECT_FALSE(PopupShown());
-    EXPECT_TRUE(launched.empty());
+    EXPECT_TRUE(launched.empty()) << "game on only closes";
 
-    popup->_thisObj->SetActive(true);
+    StartCheck(url);
+    WaitForTheReply();
+    ASSERT_TRUE(PopupShown());
     popup->OnYes();
     EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", url}}));
+    driver.RunFor(1);
+    EXPECT_FALSE(PopupShown());
 }
 
 TEST_F(VersionCheckMgrTest, UnreachablePageSaysThereIsNoConnection) {
@@ -144,8 +151,10 @@ TEST_F(VersionCheckMgrTest, UnreachablePageSaysThereIsNoConnection) {
         WaitForTheReply();
         ASSERT_TRUE(PopupShown());
         EXPECT_EQ(popup->Info(), kNoInternet);
+        EXPECT_EQ(LabelOf(popup->_okBtn), "확인");
         EXPECT_FALSE(popup->_actionOK) << "OK only closes";
         EXPECT_FALSE(popup->_yesBtn->ActiveSelf());
+        EXPECT_FALSE(popup->_xBtn->ActiveSelf());
         EXPECT_FALSE(log.HasFragment(LogLevel::Info, " : KVR_1.0.0")) << "no comparison without a page";
         EXPECT_TRUE(log.HasFragment(LogLevel::Warning, "")) << "the request's error is logged as a warning";
     }
