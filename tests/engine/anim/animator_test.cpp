@@ -46,7 +46,7 @@ struct Animators : ::testing::Test {
     Animator* Make(std::vector<AnimationState> states) { return hero->AddComponent<Animator>(std::move(states)); }
 };
 
-TEST_F(Animators, EventsFireOncePerPassOnTheFrameTheirTimeIsReached) {
+TEST(AnimatorEvents, FireOncePerPassOnTheFrameTheirTimeIsReached) {
     struct Case {
         float animatorSpeed;
         float stateSpeed;
@@ -63,7 +63,7 @@ TEST_F(Animators, EventsFireOncePerPassOnTheFrameTheirTimeIsReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.animatorSpeed * 100 + c.stateSpeed * 10 + c.timeScale);
-        World fresh; // frame numbers from 1 again
+        World fresh; // one World per case: frame numbers from 1 again
         FrameDriver steps(fresh, 0.125);
         std::vector<std::string> seen;
         GameObject* o = GameObject::Create("Mercenary");

@@ -155,7 +155,7 @@ TEST_F(Particles, ParticlesStayInTheirShapeSpreadAndCap) {
     EXPECT_EQ(p->Particles().front().color.g, 1);
 }
 
-TEST_F(Particles, SameSeedAndPlaceReplayTheSameEffect) {
+TEST(ParticleSeeds, SameSeedAndPlaceReplayTheSameEffect) {
     auto run = [](std::uint64_t seed) {
         World w;
         FrameDriver d(w, 0.125);
