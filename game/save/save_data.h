@@ -1,0 +1,124 @@
+#pragma once
+// The player's whole persistent state and the only way to change it. Every operation changes
+// memory and writes the changed tags to "SavedData.txt" in the tagged save store before it
+// returns, several tags as one batch. A write that fails is logged as an error and the change
+// is undone in memory, so memory never runs ahead of the file: the game goes on from what is
+// stored. Currency operations also publish Event_UpdateCurrency (before the write, and again
+// after an undo so the view follows).
+//
+// A scene component; its creation step starts the event bus, registers the instance and loads
+// the save file or creates a new player. It also tells the data facade which costumes are owned.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/status.h"
+#include "game/data/e_enchant_level_data.h"
+#include "game/data/e_mercenary.h"
+#include "game/data/i_costume_ownership.h"
+#include "game/save/e_temp_data.h"
+#include "game/save/save_state.h"
+
+namespace game {
+
+class SaveTagWriter;
+
+class SaveData final : public engine::Component, public SaveState, public ICostumeOwnership {
+public:
+    static constexpr std::string_view filename = "SavedData.txt";
+
+    // The one SaveData, or nullptr while none lives.
+    static SaveData* instance() { return _instance.Get(); }
+
+    // The selection the dressing room returns to when it closes without a purchase; not saved.
+    int BeforeSelectCloth = 0;
+    int BeforeSelectHair = 0;
+
+    // Start-up only. InitFirst writes the new player as one batch; LoadData reads every tag.
+    // Both log their failures (a missing tag reads as 0: a damaged file is not repaired).
+    engine::Status InitFirst();
+    engine::Status LoadData();
+    // Rewrites every tag as one batch. On failure the file keeps its previous state.
+    engine::Status TotalSaveData();
+
+    // Currencies. Callers check affordability before SaveGold/SaveGem; no result is refused.
+    // Sums saturate at the 64-bit limits instead of wrapping.
+    void AddGold(std::int64_t add);
+    void SaveGold(std::int64_t total);
+    void AddGem(std::int64_t add);
+    void SaveGem(std::int64_t total);
+    void AddWeaponBox(std::int64_t add);
+    // Never below 0.
+    void RemoveWeaponBox(std::int64_t add);
+    // Called after AddGem/SaveGem write, so the dressing room can refresh its affordable marks;
+    // the menu sets it while it exists and clears it (nullptr) when it goes.
+    static void SetDressingRoomRefresh(std::function<void()> refresh) { _dressingRoomRefresh = std::move(refresh); }
+
+    // Stage and boss progress.
+    int NextStage();
+    // true: the player retreats from the boss to the stage before it; false: back to the boss.
+    void SetBossChallenge(bool bossChallenge);
+    int GetBossStage() const { return ListTemp[static_cast<int>(eTempData::BossStage)]; }
+    void NextBossStage();
+
+    // Weapon and costumes.
+    void SaveMyWeapon(int saveIndex);
+    void SaveViewWeapon(int saveIndex);
+    void SaveCurrentHair(int saveIndex);
+    void SaveCurrentCloth(int saveIndex);
+    void InitClothHairInventory();
+    // False for an index the list does not hold (the data facade asks with table positions).
+    bool IsUnlockHair(int index) const override;
+    bool IsUnlockCloth(int index) const override;
+    // 1 owned, 0 not; an index the list does not hold changes and writes nothing.
+    void SaveListHair(int index, int isGetItem);
+    void SaveListCloth(int index, int isGetItem);
+
+    void SaveAddEnchant(eEnchantLevelData type);
+    void SaveAddMercenary(eMercenary type);
+    bool IsMaxLevel() const { return Level >= MAX_LEVEL; }
+
+    // First-use flags of the reward buttons.
+    void UseAdsFreeGold();
+    void UseAdsFreeExp();
+    void UseAdsFreeSppedUp();
+
+    int GetTempData(eTempData type) const { return ListTemp[static_cast<int>(type)]; }
+    void SetTempData(eTempData type, int data);
+    void AddTempData(eTempData type);
+
+    // The cloud string of the current state and the four reward-timer preferences.
+    std::string GetCloudSaveData() const;
+    // Replaces the state (and the preferences the string carries) and rewrites every tag. A
+    // string that is short of fields or holds an unparsable value is refused whole, and so is
+    // a load whose writes fail: then nothing in memory, the file or the preferences changes,
+    // and the returned failure says why (it is logged too).
+    engine::Status LoadCloudData(std::string_view data);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    SaveState& State() { return *this; }
+    const SaveState& State() const { return *this; }
+
+    // Runs `write` on a tag writer inside one batch; a failure is logged naming the operation.
+    template <typename Write>
+    engine::Status Persist(std::string_view operation, Write&& write);
+    // Sets the field and writes its tag; puts the old value back when the write fails.
+    template <typename T>
+    void Change(std::string_view operation, T& field, T value, const SaveTag& tag);
+    // As Change, for a currency: publishes the totals after the change (and after an undo).
+    void ChangeCurrency(std::string_view operation, std::int64_t& field, std::int64_t value, const SaveTag& tag);
+    void PublishCurrency() const;
+    static void RefreshDressingRoom();
+
+    static inline engine::Handle<SaveData> _instance;
+    static inline std::function<void()> _dressingRoomRefresh;
+};
+
+} // namespace game

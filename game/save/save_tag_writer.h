@@ -1,0 +1,36 @@
+#pragma once
+// A SaveState visitor that writes each field to the tagged store under "file?tag=tag". After
+// the first failed save it writes nothing more and keeps that failure: the batch it runs in is
+// lost anyway.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/status.h"
+#include "engine/store/save_store.h"
+#include "game/save/save_tag.h"
+
+namespace game {
+
+class SaveTagWriter {
+public:
+    SaveTagWriter(engine::SaveStore& store, std::string_view file);
+
+    void operator()(const SaveTag& tag, std::int32_t value);
+    void operator()(const SaveTag& tag, std::int64_t value);
+    void operator()(const SaveTag& tag, bool value);
+
+    const engine::Status& Result() const { return _result; }
+
+private:
+    // The identifier of the tag, built in a reused buffer.
+    std::string_view Identifier(const SaveTag& tag);
+    void Keep(engine::Status saved);
+
+    engine::SaveStore& _store;
+    std::size_t _prefixLength;
+    std::string _identifier;
+    engine::Status _result;
+};
+
+} // namespace game
