@@ -62,20 +62,25 @@ void InputField::OnSelect() {
 void InputField::OnDeselect() { EndEdit(); }
 
 void InputField::OnDisable() {
-    // Deselecting from here reaches no handler (this one is off already), so end directly.
-    const bool wasFocused = _focused;
-    EndEdit();
+    // A field that goes away (its panel closed, its scene unloaded) abandons the edit quietly:
+    // no end-edit callback runs into game code while objects are being torn down.
+    if (!_focused) return;
+    StopEditing();
     EventSystem* events = EventSystem::Current();
-    if (wasFocused && events && events->Selected() == gameObject()) events->SetSelected(nullptr);
+    if (events && events->Selected() == gameObject()) events->SetSelected(nullptr);
 }
 
 void InputField::EndEdit() {
     if (!_focused) return;
+    StopEditing();
+    _onEndEdit.Invoke(_text);
+}
+
+void InputField::StopEditing() {
     _focused = false;
     _composition.clear(); // an unfinished composition is dropped, as the IME drops it
     TextInput::Stop();
     Redraw();
-    _onEndEdit.Invoke(_text);
 }
 
 void InputField::OnTextInput(std::string_view text) {

@@ -3,7 +3,7 @@
 // asks the platform for text input, so an IME can compose); typed text arrives committed or
 // as a composition. The composition (a Hangul syllable being built) is shown after the text
 // but is not part of it until the IME commits it. Backspace removes the last character (the
-// IME takes it while composing), Enter or losing focus ends the edit. The caret is always at
+// IME takes it while composing), Enter or a press elsewhere ends the edit. The caret is always at
 // the end. The text shows through a Text component, with markup off, so typed tags stay text.
 #include <string>
 
@@ -47,7 +47,8 @@ public:
 
     // Raised with the text after each change by typing.
     UiEvent<const std::string&>& OnValueChanged() { return _onValueChanged; }
-    // Raised with the text when an edit ends: Enter, a press elsewhere, or the field going away.
+    // Raised with the text when an edit ends: Enter or a press elsewhere (a field that is
+    // disabled while focused drops its focus without it).
     UiEvent<const std::string&>& OnEndEdit() { return _onEndEdit; }
 
     void OnPointerClick(PointerEventData& event) override;
@@ -64,6 +65,7 @@ protected:
 private:
     void Commit(std::string_view typed);
     void EndEdit();
+    void StopEditing();
     void Redraw();
     std::string LimitedToCharacterLimit(std::string_view text) const;
 

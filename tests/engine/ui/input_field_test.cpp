@@ -115,7 +115,7 @@ TEST_F(InputFields, TypedControlCharactersAndBrokenBytesAreDroppedAndMarkupStays
     EXPECT_FALSE(shown->SupportRichText());
 }
 
-TEST_F(InputFields, EditingEndsOnceOnEnterOnAPressElsewhereAndWhenTheFieldGoesAway) {
+TEST_F(InputFields, EditingEndsOnceOnEnterOrAPressElsewhere) {
     Focus();
     Send(InputEvent::TextInput("ABCDE"));
     Send(InputEvent::KeyDown(Key::Enter));
@@ -131,14 +131,22 @@ TEST_F(InputFields, EditingEndsOnceOnEnterOnAPressElsewhereAndWhenTheFieldGoesAw
     EXPECT_EQ(ended, (std::vector<std::string>{"ABCDE", "ABCDE"})) << "the open composition is dropped";
     EXPECT_EQ(shown->GetText(), "ABCDE");
 
+}
+
+TEST_F(InputFields, AFieldDisabledWhileFocusedDropsFocusWithoutEndingTheEdit) {
     Focus();
+    Send(InputEvent::TextInput("A"));
+    Send(InputEvent::TextComposition("가"));
     field->gameObject()->SetActive(false);
-    EXPECT_EQ(ended.size(), 3u);
+    EXPECT_TRUE(ended.empty()) << "no callback while its panel closes or its scene unloads";
     EXPECT_EQ(events.Selected(), nullptr);
     EXPECT_FALSE(TextInput::IsActive());
+    EXPECT_EQ(field->CompositionText(), "");
     field->gameObject()->SetActive(true);
-    Tap({150, 150});
-    EXPECT_EQ(ended.size(), 3u) << "nothing more to end";
+    Send(InputEvent::TextInput("B"));
+    EXPECT_EQ(field->GetText(), "A") << "not focused any more";
+    Focus();
+    EXPECT_TRUE(field->IsFocused());
 }
 
 } // namespace
