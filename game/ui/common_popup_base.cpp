@@ -1,23 +1,82 @@
 #include "game/ui/common_popup_base.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/ui/text.h"
+#include "game/data/game_data_manager.h"
 #include "game/ui/popup_close.h"
 
 namespace game {
+namespace {
 
-void CommonPopupBase::ShowOKPopup(const std::string& info, const std::string&, std::function<void()> action, bool) {
-    if (engine::GameObject* root = _thisObj.Get()) root->SetActive(true);
+void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+    if (engine::GameObject* target = object.Get()) target->SetActive(active);
+}
+
+std::string LabelOr(const std::string& text, std::string_view defaultKey) {
+    if (!text.empty()) return text;
+    const GameDataManager* data = GameDataManager::instance();
+    return data ? data->GetStringData(defaultKey) : std::string(defaultKey);
+}
+
+void ShowButton(const engine::Handle<engine::GameObject>& button, const std::string& label) {
+    engine::GameObject* object = button.Get();
+    if (!object) return;
+    object->SetActive(true);
+    if (object->ChildCount() == 0) return;
+    if (auto* text = object->Child(0)->GetComponent<engine::Text>()) text->SetText(label);
+}
+
+// Runs a copy: the action may show the popup again and replace the stored one.
+void Run(const std::function<void()>& stored) {
+    if (std::function<void()> action = stored) action();
+}
+
+} // namespace
+
+void CommonPopupBase::ShowOKPopup(const std::string& info, const std::string& textOK, std::function<void()> action,
+                                  bool xbtnPopup) {
+    Open(info, xbtnPopup);
+    SetActive(_yesBtn, false);
+    SetActive(_noBtn, false);
+    ShowButton(_okBtn, LabelOr(textOK, "CommonPopup_Button_Confirm"));
     _actionOK = std::move(action);
-    _shownInfo = info;
-    if (engine::Text* text = _info.Get()) text->SetText(info);
+}
+
+void CommonPopupBase::ShowYesOrNoPopup(const std::string& info, const std::string& textYes, const std::string& textNo,
+                                       std::function<void()> yesAction, bool xbtnPopup) {
+    Open(info, xbtnPopup);
+    SetActive(_okBtn, false);
+    ShowButton(_yesBtn, LabelOr(textYes, "CommonPopup_Button_Yes"));
+    ShowButton(_noBtn, LabelOr(textNo, "CommonPopup_Button_No"));
+    _actionYes = std::move(yesAction);
 }
 
 void CommonPopupBase::OnOk() {
-    // The action may show this popup again (new texts at once); the close still follows.
-    if (std::function<void()> action = _actionOK) action();
-    PopupClose::Run(*this, _thisObj.Get());
+    Run(_actionOK);
+    Close();
+}
+
+void CommonPopupBase::OnYes() {
+    Run(_actionYes);
+    Close();
+}
+
+void CommonPopupBase::OnCancel() { Close(); }
+
+void CommonPopupBase::Close() { PopupClose::Run(*this, _thisObj.Get()); }
+
+const std::string& CommonPopupBase::Info() const {
+    static const std::string none;
+    const engine::Text* text = _info.Get();
+    return text ? text->GetText() : none;
+}
+
+void CommonPopupBase::Open(const std::string& info, bool xbtnPopup) {
+    SetActive(_thisObj, true);
+    if (engine::Text* text = _info.Get()) text->SetText(info);
+    SetActive(_xBtn, xbtnPopup);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's common popup (the logo scene has one too, for the update check).
-// FIXME: minimal (see CommonPopupBase); the dialogs-and-popups issue completes it.
+// The main scene's common popup (the logo scene has one too, for the update check): an OK
+// form, and a yes-no form whose "no" may run an action of its own.
 #include <functional>
 #include <string>
 
@@ -13,21 +13,15 @@ class UICommonPopup : public CommonPopupBase {
 public:
     static UICommonPopup* instance() { return _instance.Get(); }
 
-    // Shows `info` with a yes and a no button labelled `textYes` and `textNo`; the actions (may
-    // be empty) run when their button is pressed.
+    // As the shared yes-no form; `noAction` (may be empty) runs when "no" is pressed.
     void ShowYesOrNoPopup(const std::string& info, const std::string& textYes, const std::string& textNo,
-                          std::function<void()> yesAction, bool xbtnPopup, std::function<void()> noAction);
-    void OnYes();
-    void OnCancel();
+                          std::function<void()> yesAction, bool xbtnPopup, std::function<void()> noAction = nullptr);
+    void OnCancel() override;
 
-    // Each button's label is the text of its first child.
-    engine::Handle<engine::GameObject> _yesBtn;
-    engine::Handle<engine::GameObject> _noBtn;
-    std::function<void()> _actionYes;
     std::function<void()> _actionNo;
 
 protected:
-    void Awake() override { _instance = this; }
+    void Awake() override;
 
 private:
     static inline engine::Handle<UICommonPopup> _instance;

@@ -1,6 +1,7 @@
 #pragma once
-// The main scene's second common popup, for results while the first is in use.
-// FIXME: minimal (see CommonPopupBase); the dialogs-and-popups issue completes it.
+// The main scene's second common popup, an independent copy of the first, so that a result
+// (a purchase, a reward, a buff start) can show while UICommonPopup is in use. Its yes-no
+// form has no "no" action: "no" only closes.
 #include "engine/core/handle.h"
 #include "game/ui/common_popup_base.h"
 
@@ -11,7 +12,7 @@ public:
     static UICommonPopup2* instance() { return _instance.Get(); }
 
 protected:
-    void Awake() override { _instance = this; }
+    void Awake() override;
 
 private:
     static inline engine::Handle<UICommonPopup2> _instance;

@@ -104,6 +104,9 @@ KeyList BuildUsedKeys() {
     list.AddAll({"CommonPopup_Button_Confirm", "CommonPopup_Button_Yes", "CommonPopup_Button_No",
                  "CommonPopup_Button_FreeUse", "CommonPopup_Button_ADUse", "Daily_QuestPopup_Title"});
 
+    // The connecting overlay of the cloud save.
+    list.Add("Connecting_GuideText");
+
     // Merge board, weapon box, level-up popup and pet book.
     list.Add("Pet_HaveAndMaxCount", 2);
     list.Add("CommonPopup_DeletePet_GuideText", 1);
