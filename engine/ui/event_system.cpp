@@ -107,7 +107,7 @@ void EventSystem::OnInput(const InputEvent& event) {
     switch (event.type) {
     case InputEventType::PointerDown: {
         PointerRecord& r = Record(event.pointerId);
-        if (r.pressed) PointerUp(r, r.data.position); // its release was lost
+        if (r.pressed) PointerUp(r, r.data.position, Release::Cancelled); // its release was lost
         PointerDown(r, event.position);
         break;
     }
@@ -115,7 +115,7 @@ void EventSystem::OnInput(const InputEvent& event) {
         PointerMove(Record(event.pointerId), event.position);
         break;
     case InputEventType::PointerUp:
-        PointerUp(Record(event.pointerId), event.position);
+        PointerUp(Record(event.pointerId), event.position, Release::Normal);
         break;
     case InputEventType::Scroll: {
         PointerEventData d;
@@ -174,7 +174,7 @@ void EventSystem::PointerMove(PointerRecord& r, Vec2 position) {
     if (d.dragging) Execute<IDragHandler>(d.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(d); });
 }
 
-void EventSystem::PointerUp(PointerRecord& r, Vec2 position) {
+void EventSystem::PointerUp(PointerRecord& r, Vec2 position, Release release) {
     if (!r.pressed) return;
     PointerEventData& d = r.data;
     if (position != d.position) PointerMove(r, position);
@@ -182,13 +182,13 @@ void EventSystem::PointerUp(PointerRecord& r, Vec2 position) {
     d.objectUnderPointer = under;
     d.delta = {};
 
+    const bool cancelled = release == Release::Cancelled;
     if (d.dragging && d.pointerDrag) {
-        GameObject* dropTarget = HandlerObject<IDropHandler>(under);
-        Execute<IDropHandler>(dropTarget, [&](IDropHandler& h) { h.OnDrop(d); });
+        if (!cancelled) Execute<IDropHandler>(HandlerObject<IDropHandler>(under), [&](IDropHandler& h) { h.OnDrop(d); });
         Execute<IEndDragHandler>(d.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
     }
     Execute<IPointerUpHandler>(d.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-    if (r.eligibleForClick && r.clickTarget && HandlerObject<IPointerClickHandler>(under) == r.clickTarget.Get())
+    if (!cancelled && r.eligibleForClick && r.clickTarget && HandlerObject<IPointerClickHandler>(under) == r.clickTarget.Get())
         Execute<IPointerClickHandler>(r.clickTarget.Get(), [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
 
     r.pressed = false;

@@ -52,7 +52,9 @@ private:
     void OnInput(const InputEvent& event);
     void PointerDown(PointerRecord& r, Vec2 position);
     void PointerMove(PointerRecord& r, Vec2 position);
-    void PointerUp(PointerRecord& r, Vec2 position);
+    // A cancelled release (one the platform lost) ends a drag and a press without drop or click.
+    enum class Release { Normal, Cancelled };
+    void PointerUp(PointerRecord& r, Vec2 position, Release release);
     void DeselectUnlessWithin(GameObject* pressed);
     void SendToSelected(const InputEvent& event);
 

@@ -161,6 +161,22 @@ TEST_F(PointerEvents, ASecondPointerThatDragsWhileAnotherDragsIsReportedAsSecond
     EXPECT_EQ(journal[1], "B:begin") << "alone, the same pointer drags as the first one";
 }
 
+TEST_F(PointerEvents, APressWhoseReleaseWasLostIsCancelledByTheNextPress) {
+    Logged(Box("Item", canvas, {0, 0, 100, 100}));
+    Logged(Box("Cell", canvas, {300, 0, 100, 100}));
+    Send(InputEvent::PointerDown(0, {50, 50}));
+    Send(InputEvent::PointerDown(0, {50, 50}));
+    Send(InputEvent::PointerUp(0, {50, 50}));
+    EXPECT_EQ(journal, (Journal{"Item:down", "Item:up", "Item:down", "Item:up", "Item:click"})) << "one click, not two";
+
+    journal.clear();
+    Send(InputEvent::PointerDown(0, {50, 50}));
+    Send(InputEvent::PointerMove(0, {350, 50}));
+    Send(InputEvent::PointerDown(0, {350, 50}));
+    EXPECT_EQ(journal, (Journal{"Item:down", "Item:begin", "Item:drag", "Item:end", "Item:up", "Cell:down"}))
+        << "the lost drag ends without a drop on the cell under it";
+}
+
 TEST_F(PointerEvents, ScrollGoesToTheHandlerUnderThePointer) {
     struct Wheel : Component, IScrollHandler {
         Vec2 total;
