@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_mask_2d.h"
 #include "engine/ui/selection_handlers.h"
@@ -121,6 +122,21 @@ TEST_F(PointerEvents, SortingOrderDecidesBetweenCanvasesWhateverTheirTreeOrder) 
     journal.clear();
     Tap({10, 10});
     EXPECT_EQ(journal.front(), "InLater:down") << "equal orders: the later canvas draws on top";
+}
+
+TEST_F(PointerEvents, ACanvasDrawnByACameraIsHitWhereItShowsOnScreen) {
+    GameObject* eye = GameObject::Create("UICamera");
+    eye->SetLocalPosition({40, -7, -10}); // anywhere in the world
+    auto* camera = eye->AddComponent<Camera>();
+    GameObject* ui = MakeCanvas("CameraCanvas", 1);
+    ui->GetComponent<Canvas>()->SetRenderMode(RenderMode::ScreenSpaceCamera);
+    ui->GetComponent<Canvas>()->SetWorldCamera(camera);
+    Logged(Box("Button", ui, {300, 300, 100, 50}));
+    Tap({350, 325});
+    EXPECT_EQ(journal, (Journal{"Button:down", "Button:up", "Button:click"}));
+    journal.clear();
+    Tap({250, 325});
+    EXPECT_TRUE(journal.empty());
 }
 
 TEST_F(PointerEvents, EventsBubbleToTheNearestAncestorWithAHandler) {
