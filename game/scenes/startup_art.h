@@ -1,0 +1,26 @@
+#pragma once
+// The art of the start-up scenes, drawn in code: the logo screen, the three story pictures of
+// "Intro" and the sign of "MergeGame". Paths under "Logo/", "Intro/" and "MergeGame/";
+// Register once per process.
+#include <string_view>
+
+namespace game {
+
+class StartupArt {
+public:
+    static constexpr std::string_view kLogoBackground = "Logo/background";
+    static constexpr std::string_view kLogoEmblem = "Logo/emblem";
+    static constexpr std::string_view kStartButton = "Logo/button_start";
+    static constexpr std::string_view kSmallButton = "Logo/button_small";
+    static constexpr std::string_view kInputBox = "Logo/input_box";
+    static constexpr std::string_view kMessagePlate = "Logo/message_plate";
+    static constexpr std::string_view kIntroBackground = "Intro/background";
+    static constexpr std::string_view kIntroVillage = "Intro/page_village";
+    static constexpr std::string_view kIntroHero = "Intro/page_hero";
+    static constexpr std::string_view kIntroMerge = "Intro/page_merge";
+    static constexpr std::string_view kMergeGameSign = "MergeGame/sign";
+
+    static void Register();
+};
+
+} // namespace game
