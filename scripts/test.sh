@@ -16,3 +16,23 @@ bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLE
 echo "== tests (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
+
+# ---- Fuzzing the cloud-string reader (game/save) ---------------------------------------------
+# A short bounded libFuzzer run of SaveData::LoadCloudData in its own clang build folder.
+# Skipped where clang is not installed.
+if command -v clang++ >/dev/null 2>&1; then
+  echo "== fuzz (LoadCloudData, bounded)"
+  fuzz_dir="$root/build-fuzz"
+  if [ ! -f "$fuzz_dir/build.ninja" ]; then
+    CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DIDLEMERGE_FUZZ=ON -DIDLEMERGE_BENCH=OFF
+  fi
+  cmake --build "$fuzz_dir" --target load_cloud_data_fuzz -j "$jobs"
+  fuzz_corpus="$fuzz_dir/cloud_corpus"
+  mkdir -p "$fuzz_corpus"
+  cp "$root/tests/game/save/fuzz_corpus/"*.txt "$fuzz_corpus/"
+  "$fuzz_dir/tests/load_cloud_data_fuzz" -max_total_time=20 -runs=200000 -max_len=8192 \
+    -artifact_prefix="$fuzz_dir/" "$fuzz_corpus"
+else
+  echo "== fuzz skipped: clang++ not found"
+fi
