@@ -24,8 +24,6 @@
 
 namespace game {
 
-class SaveTagWriter;
-
 class SaveData final : public engine::Component, public SaveState, public ICostumeOwnership {
 public:
     static constexpr std::string_view filename = "SavedData.txt";

@@ -1,0 +1,160 @@
+// The player state's durable writes against the floor the disk sets: a raw 4 KiB write plus
+// fsync, timed in the same loop so both see the same disk. Goals: TotalSaveData of a full
+// state under 50 ms; one AddGold write-through within 3x of the floor.
+//
+// The folder is $SAVE_BENCH_DIR, else ./save-bench-data; put it on the disk the game's data
+// folder lives on (a tmpfs makes fsync free and the ratio meaningless).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/store/stores.h"
+#include "game/save/cloud_save_string.h"
+#include "game/save/save_data.h"
+
+namespace {
+
+constexpr double kTotalGoalMs = 50.0;
+constexpr double kAddGoldGoalRatio = 3.0;
+
+using Clock = std::chrono::steady_clock;
+
+struct Measured {
+    double ms = 0;
+    double floorMs = 0;
+};
+Measured gTotal;
+Measured gAddGold;
+
+const std::filesystem::path& BenchFolder() {
+    static const std::filesystem::path folder = [] {
+        const char* configured = std::getenv("SAVE_BENCH_DIR");
+        std::filesystem::path path = configured && *configured ? configured : "save-bench-data";
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        return std::filesystem::absolute(path);
+    }();
+    return folder;
+}
+
+// One 4 KiB block rewritten in place and synced: what any durable write must at least cost.
+class RawFloor {
+public:
+    RawFloor() : _fd(::open((BenchFolder() / "raw.bin").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) {}
+    ~RawFloor() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    RawFloor(const RawFloor&) = delete;
+    RawFloor& operator=(const RawFloor&) = delete;
+
+    // Seconds one write + fsync took, or a negative number when it failed.
+    double Write() {
+        _block[0] = static_cast<char>(_block[0] + 1);
+        const Clock::time_point start = Clock::now();
+        if (_fd < 0 || ::pwrite(_fd, _block.data(), _block.size(), 0) != static_cast<ssize_t>(_block.size()) ||
+            ::fsync(_fd) != 0)
+            return -1;
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    }
+
+private:
+    int _fd;
+    std::array<char, 4096> _block{};
+};
+
+// A state with every field away from the new player's, so every tag carries a real value.
+game::SaveData& FullState() {
+    static game::SaveData* save = [] {
+        engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
+        game::SaveData* created = game::SaveData::instance();
+        std::string text;
+        for (int i = 0; i < game::CloudSaveString::STATE_FIELD_COUNT; ++i)
+            text += (i >= 1042 && i <= 1169 ? std::string(i % 2 ? "True" : "False") : std::to_string(1000 + i)) + ",";
+        text += "2024-05-01T10:00:00,2024-05-02T11:00:00,2024-05-03T12:00:00,2024-05-04T13:00:00,";
+        if (!created->LoadCloudData(text)) std::abort();
+        return created;
+    }();
+    return *save;
+}
+
+// Times `write` against the floor, alternating the two so both meet the same disk state.
+template <typename Write>
+void AgainstTheFloor(benchmark::State& state, Measured& measured, Write&& write) {
+    RawFloor floor;
+    double writeSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (!write()) {
+            state.SkipWithError("the write failed");
+            return;
+        }
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        writeSeconds += seconds;
+        const double raw = floor.Write();
+        if (raw < 0) {
+            state.SkipWithError("the raw write failed");
+            return;
+        }
+        floorSeconds += raw;
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    measured = {writeSeconds / iterations * 1000.0, floorSeconds / iterations * 1000.0};
+    state.counters["floor_us"] = measured.floorMs * 1000.0;
+    state.counters["x_floor"] = measured.ms / measured.floorMs;
+}
+
+void BM_TotalSaveData(benchmark::State& state) {
+    game::SaveData& save = FullState();
+    AgainstTheFloor(state, gTotal, [&] {
+        ++save.Stage;
+        return save.TotalSaveData().IsOk();
+    });
+}
+BENCHMARK(BM_TotalSaveData)->Unit(benchmark::kMillisecond)->UseManualTime();
+
+void BM_AddGoldWriteThrough(benchmark::State& state) {
+    game::SaveData& save = FullState();
+    AgainstTheFloor(state, gAddGold, [&] {
+        const std::int64_t before = save.GoldCount();
+        save.AddGold(1);
+        return save.GoldCount() == before + 1; // an undone change means the write failed
+    });
+}
+BENCHMARK(BM_AddGoldWriteThrough)->Unit(benchmark::kMicrosecond)->UseManualTime();
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::Log::SetQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (!engine::Stores::Open(BenchFolder())) return 1;
+    {
+        engine::World world;
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    engine::Stores::Close();
+
+    std::printf("\nfolder: %s\n", BenchFolder().c_str());
+    if (gTotal.ms > 0)
+        std::printf("TotalSaveData of a full state: %.2f ms (goal under %.0f ms) %s; raw write+fsync %.3f ms\n",
+                    gTotal.ms, kTotalGoalMs, gTotal.ms < kTotalGoalMs ? "MET" : "MISSED", gTotal.floorMs);
+    if (gAddGold.ms > 0)
+        std::printf("AddGold write-through: %.1f us vs raw 4 KiB write+fsync %.1f us: %.2fx (goal within %.0fx) %s\n",
+                    gAddGold.ms * 1000.0, gAddGold.floorMs * 1000.0, gAddGold.ms / gAddGold.floorMs,
+                    kAddGoldGoalRatio, gAddGold.ms / gAddGold.floorMs <= kAddGoldGoalRatio ? "MET" : "MISSED");
+    std::filesystem::remove_all(BenchFolder());
+    return 0;
+}
