@@ -30,6 +30,7 @@ using engine::GameObject;
 const Color kInk{0.23f, 0.14f, 0.07f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 const Color kHint{0.55f, 0.5f, 0.45f, 1};
+const Color kTitle{0.62f, 0.27f, 0.04f, 1};
 
 void BuildManagers() {
     OnceCreate* once = GameObject::Create("OnceCreate")->AddComponent<OnceCreate>();
@@ -91,8 +92,8 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
 void BuildTitleScreen(GameObject* canvas, LogoManager* logo, VersionCheckMgr* versionCheck) {
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), StartupArt::kLogoBackground);
     UiBuilder::AddImage(UiBuilder::Node(canvas, "Emblem", {0.5f, 1}, {0, -330}, {300, 300}), StartupArt::kLogoEmblem);
-    UiBuilder::AddText(UiBuilder::Node(canvas, "Title", {0.5f, 1}, {0, -560}, {680, 120}), "Idle Merge", 88,
-                       Color::White(), engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    UiBuilder::AddText(UiBuilder::Node(canvas, "Title", {0.5f, 1}, {0, -560}, {680, 120}), "Idle Merge", 88, kTitle,
+                       engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     UiBuilder::AddText(UiBuilder::Node(canvas, "Subtitle", {0.5f, 1}, {0, -640}, {680, 60}),
                        "무기를 합쳐 강해지는 방치형 RPG", 32, kInk);
 
