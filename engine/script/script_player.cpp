@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -32,22 +33,27 @@ void ScriptPlayer::Advance() {
     }
 }
 
+namespace {
+// Scripts use the screenshot's convention (origin top-left, y down); input wants screen points.
+Vec2 At(Vec2 target) { return Screen::FromTarget(target); }
+} // namespace
+
 bool ScriptPlayer::Execute(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     switch (c.kind) {
     // Every pointer step takes a frame of its own, so the UI sees presses, moves and releases
     // as a finger makes them.
     case Kind::Tap:
-        _steps.push_back({InputEvent::PointerDown(0, c.points[0]), true});
-        _steps.push_back({InputEvent::PointerUp(0, c.points[0]), true});
+        _steps.push_back({InputEvent::PointerDown(0, At(c.points[0])), true});
+        _steps.push_back({InputEvent::PointerUp(0, At(c.points[0])), true});
         return true;
-    case Kind::Press: _steps.push_back({InputEvent::PointerDown(0, c.points[0]), true}); return true;
-    case Kind::Move: _steps.push_back({InputEvent::PointerMove(0, c.points[0]), true}); return true;
-    case Kind::Release: _steps.push_back({InputEvent::PointerUp(0, c.points[0]), true}); return true;
+    case Kind::Press: _steps.push_back({InputEvent::PointerDown(0, At(c.points[0])), true}); return true;
+    case Kind::Move: _steps.push_back({InputEvent::PointerMove(0, At(c.points[0])), true}); return true;
+    case Kind::Release: _steps.push_back({InputEvent::PointerUp(0, At(c.points[0])), true}); return true;
     case Kind::Drag:
-        _steps.push_back({InputEvent::PointerDown(0, c.points.front()), true});
-        for (std::size_t i = 1; i < c.points.size(); ++i) _steps.push_back({InputEvent::PointerMove(0, c.points[i]), true});
-        _steps.push_back({InputEvent::PointerUp(0, c.points.back()), true});
+        _steps.push_back({InputEvent::PointerDown(0, At(c.points.front())), true});
+        for (std::size_t i = 1; i < c.points.size(); ++i) _steps.push_back({InputEvent::PointerMove(0, At(c.points[i])), true});
+        _steps.push_back({InputEvent::PointerUp(0, At(c.points.back())), true});
         return true;
     case Kind::Type: _steps.push_back({InputEvent::TextInput(c.text), false}); return true;
     case Kind::Compose: _steps.push_back({InputEvent::TextComposition(c.text), false}); return true;

@@ -95,7 +95,7 @@ TEST_F(Player, PointerStepsTakeAFrameEachAndWaitsCountGameTime) {
     // Events queued in a frame's input phase reach the UI in the next frame.
     EXPECT_EQ(frames, (std::vector<long long>{2, 3, 4, 5, 6, 7, 11}));
     EXPECT_EQ(played[1].type, InputEventType::PointerUp);
-    EXPECT_EQ(played[5].at, (Vec2{7, 7}));
+    EXPECT_EQ(played[5].at, (Vec2{7, 1280 - 7})) << "scripts count y from the top, input from the bottom";
     EXPECT_EQ(played[6].text, "가");
     EXPECT_EQ(shots, (std::vector<std::string>{"a.png@10"}));
     EXPECT_TRUE(player->Error().empty());
