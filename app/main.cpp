@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_loop.h"
 #include "app/options.h"
 #include "engine/core/clock.h"
-#include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
@@ -23,11 +23,6 @@ int main(int argc, char** argv) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
     }
-    if (!options.headless) {
-        std::fprintf(stderr, "idlemerge: the window is not available in this build yet; run with --headless\n");
-        return 2;
-    }
-
     if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
     if (engine::Status made = engine::Paths::EnsureDataDir(); !made) {
         std::fprintf(stderr, "idlemerge: %s\n", made.Message().c_str());
@@ -41,10 +36,12 @@ int main(int argc, char** argv) {
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.clock) engine::Clock::SetFixed(*options.clock);
 
-    engine::World world;
-    engine::FrameDriver driver(world, options.step.value_or(1.0 / 60.0));
-    engine::Log::Info("Idle Merge started");
-    driver.RunFor(options.seconds.value_or(0));
+    int code = 0;
+    {
+        engine::World world;
+        engine::Log::Info("Idle Merge started");
+        code = GameLoop(world, options).Run();
+    }
     engine::Stores::Close();
-    return 0;
+    return code;
 }

@@ -159,7 +159,8 @@ void Painter::Outline(float width, Color colour) {
                     nearest = std::min(nearest, std::sqrt(static_cast<float>(dx * dx + dy * dy)));
                 }
             }
-            const float coverage = std::clamp(width + 0.5f - nearest, 0.0f, 1.0f);
+            // `nearest` is centre to centre; the shape's edge lies half a pixel before it.
+            const float coverage = std::clamp(width + 1.0f - nearest, 0.0f, 1.0f);
             if (coverage <= 0.0f) continue;
             // The ring goes behind what is drawn: ring first, the old pixel over it.
             const Rgba8 old = _target.At(x, y);

@@ -34,10 +34,13 @@ void EmitMesh(UiMesh& mesh, const Affine2D& localToTarget, DrawList& list, std::
 
 } // namespace
 
-RenderSystem::RenderSystem(World& world, RenderBackend& backend)
-    : _world(world), _backend(backend), _hook(world.AddHook(FramePhase::Render, [this] { RenderFrame(); })) {}
+RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule) : _world(world), _backend(backend) {
+    if (schedule == Schedule::EveryFrame) _hook = world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+}
 
-RenderSystem::~RenderSystem() { _world.RemoveHook(_hook); }
+RenderSystem::~RenderSystem() {
+    if (_hook != 0) _world.RemoveHook(_hook);
+}
 
 void RenderSystem::RenderFrame() {
     BuildDrawList(_world, _backend.Fonts(), _list);

@@ -14,8 +14,12 @@ namespace engine {
 
 class RenderSystem {
 public:
-    // Draws every frame of `world` into `backend` (neither is owned) until destroyed.
-    RenderSystem(World& world, RenderBackend& backend);
+    // EveryFrame: draws in each frame's Render phase. OnDemand: only when RenderFrame is called
+    // (headless runs draw just the frames they photograph).
+    enum class Schedule { EveryFrame, OnDemand };
+
+    // Draws `world` into `backend` (neither is owned) until destroyed.
+    RenderSystem(World& world, RenderBackend& backend, Schedule schedule = Schedule::EveryFrame);
     ~RenderSystem();
     RenderSystem(const RenderSystem&) = delete;
     RenderSystem& operator=(const RenderSystem&) = delete;
@@ -31,7 +35,7 @@ public:
 private:
     World& _world;
     RenderBackend& _backend;
-    World::HookId _hook;
+    World::HookId _hook = 0;
     DrawList _list;
 };
 

@@ -98,6 +98,27 @@ int ButtonOf(Uint8 button) {
 
 std::string SdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
 
+constexpr const char* kNoDisplay = "no display to open a window on";
+
+// A desktop Linux session names its display; without one SDL would fall back to an invisible
+// driver. SDL_VIDEODRIVER set by the user is trusted (a console with KMSDRM).
+bool DesktopDisplayMissing() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    auto unset = [](const char* name) {
+        const char* value = std::getenv(name);
+        return !value || !*value;
+    };
+    return unset("SDL_VIDEODRIVER") && unset("DISPLAY") && unset("WAYLAND_DISPLAY");
+#else
+    return false;
+#endif
+}
+
+bool IsInvisibleDriver(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
 } // namespace
 
 Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings& settings) {
@@ -108,14 +129,18 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
     Sdl& sdl = *platform->_sdl;
 
     const bool headless = settings.mode == PlatformMode::Headless;
+    if (!headless && DesktopDisplayMissing())
+        return R::Fail(std::string(kNoDisplay) + " (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless");
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        if (!headless) return R::Fail(SdlError("no display to open a window on") + "; run with --headless");
+        if (!headless) return R::Fail(SdlError(kNoDisplay) + "; run with --headless");
         return R::Fail(SdlError("cannot start SDL"));
     }
     sdl.sdl = true;
+    if (!headless && IsInvisibleDriver(SDL_GetCurrentVideoDriver()))
+        return R::Fail(std::string(kNoDisplay) + " (only the \"" + SDL_GetCurrentVideoDriver() + "\" video driver works); run with --headless");
     if (TTF_Init() != 0) return R::Fail(SdlError("cannot start SDL_ttf"));
     sdl.ttf = true;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) return R::Fail(SdlError("cannot start SDL_image"));

@@ -1,0 +1,114 @@
+#include "app/game_loop.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/input/input_system.h"
+#include "engine/input/platform_input_bridge.h"
+
+namespace {
+constexpr double kDefaultStep = 1.0 / 60.0;
+// Longest step a window frame takes, so a stall (a dragged window) does not jump the game.
+constexpr double kLongestWindowStep = 0.1;
+} // namespace
+
+int GameLoop::Run() {
+    _screenshots = _options.screenshots;
+    std::stable_sort(_screenshots.begin(), _screenshots.end(),
+                     [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.atSeconds < b.atSeconds; });
+
+    engine::InputSystem input(_world);
+    engine::PlatformInputBridge bridge(input);
+    const bool window = !_options.headless;
+    // A headless run without pictures needs no platform at all.
+    if (window || !_screenshots.empty() || _options.script) {
+        engine::PlatformSettings settings;
+        settings.mode = window ? engine::PlatformMode::Window : engine::PlatformMode::Headless;
+        auto created = engine::SdlPlatform::Create(settings);
+        if (!created) {
+            std::fprintf(stderr, "idlemerge: %s\n", created.Message().c_str());
+            return 1;
+        }
+        _platform = std::move(created.Value());
+        _platform->SetEventHandler([&bridge](const engine::PlatformEvent& e) { bridge.Forward(e); });
+        _renderer = std::make_unique<engine::RenderSystem>(
+            _world, _platform->Backend(), window ? engine::RenderSystem::Schedule::EveryFrame : engine::RenderSystem::Schedule::OnDemand);
+    }
+    if (_options.script) {
+        auto script = engine::Script::Load(*_options.script);
+        if (!script) {
+            std::fprintf(stderr, "idlemerge: %s: %s\n", _options.script->c_str(), script.Message().c_str());
+            return 1;
+        }
+        _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(script.Value()),
+                                                         [this](const std::string& file) { return Screenshot(file); });
+    }
+    const int code = window ? RunWindow(*_platform) : RunHeadless();
+    _script.reset();
+    _renderer.reset();
+    _platform.reset();
+    return code;
+}
+
+void GameLoop::Step(double step) {
+    const double before = engine::Time::GameTime();
+    _world.Step(step);
+    const double advanced = engine::Time::GameTime() - before;
+    _elapsed += advanced > 0 ? advanced : step;
+}
+
+int GameLoop::RunHeadless() {
+    const double step = _options.step.value_or(kDefaultStep);
+    const double seconds = _options.seconds.value_or(0);
+    constexpr double kEpsilon = 1e-9;
+    while (_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) {
+        Step(step);
+        if (!TakeDueScreenshots() || ScriptFailed()) return 1;
+    }
+    return 0;
+}
+
+int GameLoop::RunWindow(engine::SdlPlatform& platform) {
+    double last = platform.Seconds();
+    while (platform.PumpEvents()) {
+        const double frameStart = platform.Seconds();
+        const double measured = std::clamp(frameStart - last, 0.0, kLongestWindowStep);
+        last = frameStart;
+        Step(_options.step.value_or(measured > 0 ? measured : kDefaultStep));
+        platform.Backend().Present();
+        if (!TakeDueScreenshots() || ScriptFailed()) return 1;
+        if (_options.seconds && _elapsed >= *_options.seconds) break;
+        // Vsync usually paces the loop already; this keeps it at the target rate without one.
+        const int rate = engine::Time::TargetFrameRate();
+        if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);
+    }
+    return 0;
+}
+
+engine::Status GameLoop::Screenshot(const std::string& file) {
+    if (!_renderer) return engine::Status::Fail("no screen to photograph");
+    _renderer->RenderFrame();
+    engine::Status saved = _renderer->Backend().SaveScreenshot(file);
+    if (saved) engine::Log::Info("screenshot " + file);
+    return saved;
+}
+
+bool GameLoop::TakeDueScreenshots() {
+    constexpr double kEpsilon = 1e-9;
+    while (_nextScreenshot < _screenshots.size() && _screenshots[_nextScreenshot].atSeconds <= _elapsed + kEpsilon) {
+        const ScreenshotRequest& request = _screenshots[_nextScreenshot++];
+        if (engine::Status saved = Screenshot(request.file); !saved) {
+            std::fprintf(stderr, "idlemerge: %s\n", saved.Message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool GameLoop::ScriptFailed() const {
+    if (!_script || _script->Error().empty()) return false;
+    std::fprintf(stderr, "idlemerge: %s: %s\n", _options.script->c_str(), _script->Error().c_str());
+    return true;
+}

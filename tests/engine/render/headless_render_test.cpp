@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/font_locator.h"
+#include "engine/backend/sdl/sdl_platform.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "render_fixture.h"
+
+using namespace engine;
+using namespace engine::testing;
+
+namespace {
+
+struct HeadlessRender : RenderFixture {
+    std::unique_ptr<SdlPlatform> platform;
+    std::unique_ptr<RenderSystem> renderer;
+
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        auto created = SdlPlatform::Create(PlatformSettings{});
+        ASSERT_TRUE(created.IsOk()) << created.Message();
+        platform = std::move(created.Value());
+        renderer = std::make_unique<RenderSystem>(world, platform->Backend(), RenderSystem::Schedule::OnDemand);
+    }
+    void TearDown() override {
+        renderer.reset();
+        platform.reset();
+    }
+
+    PixelImage Render() {
+        renderer->RenderFrame();
+        auto pixels = platform->Backend().ReadPixels();
+        EXPECT_TRUE(pixels.IsOk()) << pixels.Message();
+        return pixels.IsOk() ? pixels.Value() : PixelImage();
+    }
+
+    // Dark pixels inside a target-pixel rectangle: the ink of black text on white.
+    static int Ink(const PixelImage& image, const Rect& target) {
+        int ink = 0;
+        for (int y = static_cast<int>(target.y); y < static_cast<int>(target.y + target.height); ++y)
+            for (int x = static_cast<int>(target.x); x < static_cast<int>(target.x + target.width); ++x)
+                if (image.At(x, y).r < 128) ++ink;
+        return ink;
+    }
+    static int Differences(const PixelImage& a, const PixelImage& b, const Rect& target) {
+        int different = 0;
+        for (int y = static_cast<int>(target.y); y < static_cast<int>(target.y + target.height); ++y)
+            for (int x = static_cast<int>(target.x); x < static_cast<int>(target.x + target.width); ++x)
+                if (!(a.At(x, y) == b.At(x, y))) ++different;
+        return different;
+    }
+};
+
+TEST_F(HeadlessRender, DrawsASceneWithKoreanTextIntoAPng) {
+    SpriteProvider::RegisterPrefix("Test/", [](std::string_view) {
+        SpriteArt art{PixelImage(64, 64), 100, {0.5f, 0.5f}, {}};
+        Painter p(art.image);
+        p.FillCircle({32, 32}, 28, Paint::Linear({0, 4}, Color::FromRgba(255, 210, 60), {0, 60}, Color::FromRgba(200, 90, 20)));
+        p.Outline(2, Color::Black());
+        return std::optional<SpriteArt>(std::move(art));
+    });
+    Camera* camera = MakeCamera("Main", {0, 0, -10});
+    camera->SetBackgroundColor(Color::FromRgba(40, 60, 110));
+    GameObject* hero = GameObject::Create("Hero");
+    hero->SetLocalPosition({0, -3, 0});
+    hero->AddComponent<SpriteRenderer>()->SetSprite("Test/hero");
+    GameObject::Create("Unknown")->AddComponent<SpriteRenderer>()->SetSprite("Missing/sprite");
+
+    GameObject* canvas = MakeCanvas("Canvas");
+    Image* panel = MakeImage("Panel", canvas, Layout().At({0, 300}).Size({600, 120}));
+    Text* text = Ui("Label", panel->gameObject(), Layout().Anchors({0, 0}, {1, 1}).Size({0, 0}))->AddComponent<Text>();
+    text->SetFontSize(48);
+    text->SetColor(Color::Black());
+    text->SetAlignment(TextAnchor::MiddleCenter);
+    text->SetText("안녕하세요 <color=#808080>세계</color>");
+
+    const PixelImage screen = Render();
+    ASSERT_EQ(screen.Width(), Screen::Width());
+    const std::string file = std::string(IDLEMERGE_TEST_BINARY_DIR) + "/render_test_korean.png";
+    ASSERT_TRUE(platform->Backend().SaveScreenshot(file).IsOk());
+
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    EXPECT_EQ(rgba->w, 720);
+    EXPECT_EQ(rgba->h, 1280);
+    std::set<std::uint32_t> colours;
+    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int y = 0; y < rgba->h; y += 2)
+        for (int x = 0; x < rgba->w; x += 2) {
+            const std::uint8_t* p = pixels + y * rgba->pitch + x * 4;
+            colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
+        }
+    SDL_FreeSurface(rgba);
+    EXPECT_GT(colours.size(), 20u) << "the PNG is not blank: background, panel, sprite shades, placeholder, glyph edges";
+
+    // The pieces are where the scene put them.
+    EXPECT_EQ(screen.At(20, 1260), (Rgba8{40, 60, 110, 255})) << "camera background";
+    EXPECT_EQ(screen.At(80, 340), (Rgba8{255, 255, 255, 255})) << "panel";
+    EXPECT_EQ(screen.At(350, 640), (Rgba8{255, 0, 255, 255})) << "the placeholder of the unknown sprite";
+    const Rgba8 heroCentre = screen.At(360, 940);
+    EXPECT_GT(heroCentre.r, 200);
+    EXPECT_LT(heroCentre.b, 100);
+
+    // The Korean glyphs produce ink, and different words produce different ink (not one
+    // missing-glyph box for all).
+    const Rect textArea = Screen::ToTarget(text->ScreenRect());
+    EXPECT_GT(Ink(screen, textArea), 300);
+    text->SetText("가나다라마 바사");
+    const PixelImage other = Render();
+    EXPECT_GT(Differences(screen, other, textArea), 300);
+    text->SetText("");
+    EXPECT_EQ(Ink(Render(), textArea), 0);
+}
+
+TEST_F(HeadlessRender, ThePumpHandsPointerKeyAndTextEventsOverInScreenPoints) {
+    std::vector<PlatformEvent> received;
+    platform->SetEventHandler([&](const PlatformEvent& e) { received.push_back(e); });
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;
+    e.button.y = 200;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_TEXTINPUT;
+    SDL_strlcpy(e.text.text, "한", sizeof(e.text.text));
+    SDL_PushEvent(&e);
+    EXPECT_TRUE(platform->PumpEvents());
+
+    ASSERT_EQ(received.size(), 3u);
+    EXPECT_EQ(received[0].type, PlatformEventType::PointerDown);
+    EXPECT_EQ(received[0].position, (Vec2{100, 1080})) << "y measured from the bottom";
+    EXPECT_EQ(received[0].pointerId, 0);
+    EXPECT_EQ(received[1].key, Key::Back);
+    EXPECT_EQ(received[2].type, PlatformEventType::TextInput);
+    EXPECT_EQ(received[2].text, "한");
+
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_FALSE(platform->PumpEvents());
+    EXPECT_TRUE(platform->QuitRequested());
+    EXPECT_EQ(received.back().type, PlatformEventType::Quit);
+}
+
+TEST(SdlPlatformWithoutDisplay, AWindowedStartSaysSoAndSuggestsHeadless) {
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv(name);
+    }
+    PlatformSettings settings;
+    settings.mode = PlatformMode::Window;
+    auto created = SdlPlatform::Create(settings);
+    for (const auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    ASSERT_FALSE(created.IsOk());
+    EXPECT_NE(created.Message().find("no display"), std::string::npos) << created.Message();
+    EXPECT_NE(created.Message().find("--headless"), std::string::npos) << created.Message();
+}
+
+TEST(FontLocator, AMissingSettingFallsBackToTheNanumGothicOfTheFontFolders) {
+    auto found = FontLocator::Locate(std::filesystem::path("/nonexistent/font.ttf"), std::nullopt);
+    ASSERT_TRUE(found.IsOk()) << found.Message();
+    EXPECT_EQ(found.Value().regular.filename(), "NanumGothic.ttf");
+    EXPECT_TRUE(found.Value().korean);
+    auto configured = FontLocator::Locate(found.Value().bold, std::nullopt);
+    ASSERT_TRUE(configured.IsOk());
+    EXPECT_EQ(configured.Value().regular, found.Value().bold) << "an existing setting wins";
+}
+
+} // namespace
