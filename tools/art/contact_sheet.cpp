@@ -1,0 +1,73 @@
+// Draws every art family into one PNG sheet per family (art_contact_sheet OUTPUT_DIR), on a
+// checker so that transparency shows. Exits non-zero when a path draws nothing.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "engine/render/sprite_provider.h"
+#include "game/art/art_canvas.h"
+#include "game/art/art_catalog.h"
+#include "game/art/game_art.h"
+
+namespace {
+
+constexpr int kCell = 136;
+constexpr int kInner = 128;
+constexpr int kColumns = 10;
+
+void Checker(game::ArtCanvas& sheet) {
+    engine::PixelImage& image = sheet.Image();
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+            image.Set(x, y, light ? engine::Rgba8{200, 200, 205, 255} : engine::Rgba8{160, 160, 168, 255});
+        }
+}
+
+bool WritePng(const engine::PixelImage& image, const std::filesystem::path& file) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<engine::Rgba8*>(image.Data()), image.Width(), image.Height(), 32,
+                                                              image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return false;
+    const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path out = argc > 1 ? argv[1] : "art_sheets";
+    std::filesystem::create_directories(out);
+    game::RegisterGameArt();
+    int failures = 0;
+    for (const game::ArtFamily& family : game::ArtCatalog::Families()) {
+        const int count = static_cast<int>(family.paths.size());
+        const int columns = std::min(count, kColumns);
+        const int rows = (count + kColumns - 1) / kColumns;
+        game::ArtCanvas sheet(columns * kCell, rows * kCell);
+        Checker(sheet);
+        for (int i = 0; i < count; ++i) {
+            const engine::SpritePtr sprite = engine::SpriteProvider::Find(family.paths[static_cast<std::size_t>(i)]);
+            if (!sprite) {
+                std::fprintf(stderr, "no art for %s\n", family.paths[static_cast<std::size_t>(i)].c_str());
+                ++failures;
+                continue;
+            }
+            const engine::Vec2 size = sprite->PixelSize();
+            const float scale = std::min(1.0f, static_cast<float>(kInner) / std::max(size.x, size.y));
+            const float w = size.x * scale, h = size.y * scale;
+            const float x = static_cast<float>((i % kColumns) * kCell) + (kCell - w) * 0.5f;
+            const float y = static_cast<float>((i / kColumns) * kCell) + (kCell - h) * 0.5f;
+            sheet.Stamp(sprite->Image(), {x, y, w, h});
+        }
+        if (!WritePng(sheet.Image(), out / (family.name + ".png"))) {
+            std::fprintf(stderr, "cannot write %s: %s\n", family.name.c_str(), IMG_GetError());
+            ++failures;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}
