@@ -1,18 +1,17 @@
 #pragma once
-// The burst of gold icons that flies from a reward's spot into its counter.
-// FIXME: minimal: what the battle calls. The pools-and-reward-icons issue completes this class.
-#include "engine/core/component.h"
+// The burst of gold icons that flies from a reward's spot into the gold counter.
 #include "engine/core/handle.h"
 #include "engine/core/math_types.h"
+#include "game/battle/reward_icon_pool.h"
 
 namespace game {
 
-class GoldIconPool : public engine::Component {
+class GoldIconPool final : public RewardIconPool {
 public:
     static GoldIconPool* Instance() { return _instance.Get(); }
 
-    // Up to `count` free icons start at `point`.
-    void Play(int count, engine::Vec3 point);
+    // Up to `count` free icons start at the world point `point`.
+    void Play(int count, engine::Vec3 point) { Burst(count, point); }
 
 protected:
     void Awake() override { _instance = this; }
