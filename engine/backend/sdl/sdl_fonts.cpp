@@ -41,10 +41,11 @@ float SdlFonts::LineHeight(int pixelSize, FontStyle style) {
     return font ? static_cast<float>(TTF_FontHeight(font)) : static_cast<float>(pixelSize);
 }
 
-SDL_Surface* SdlFonts::Rasterise(const TextRun& run) {
+SDL_Surface* SdlFonts::Rasterise(const TextRun& run, std::uint32_t rgb) {
     TTF_Font* font = Font(run.pixelSize, run.style);
     if (!font || run.utf8.empty()) return nullptr;
-    return TTF_RenderUTF8_Blended(font, run.utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color colour{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8), static_cast<Uint8>(rgb), 255};
+    return TTF_RenderUTF8_Blended(font, run.utf8.c_str(), colour);
 }
 
 } // namespace engine

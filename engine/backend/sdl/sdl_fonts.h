@@ -1,6 +1,7 @@
 #pragma once
 // SDL_ttf fonts by pixel size and style, opened on demand: measures text for the layout and
 // rasterises runs (white, the draw list's colours tint them).
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -23,8 +24,8 @@ public:
 
     float MeasureWidth(std::string_view utf8, int pixelSize, FontStyle style) override;
     float LineHeight(int pixelSize, FontStyle style) override;
-    // A new surface with the run in white on transparent; null when it cannot be drawn.
-    SDL_Surface* Rasterise(const TextRun& run);
+    // A new surface with the run in `rgb` (0xRRGGBB) on transparent; null when it cannot be drawn.
+    SDL_Surface* Rasterise(const TextRun& run, std::uint32_t rgb);
     const FontFiles& Files() const { return _files; }
 
 private:

@@ -150,7 +150,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
     if (!fonts) return R::Fail(fonts.Message());
 
     if (headless) {
-        sdl.surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_RGBA32);
+        sdl.surface = SDL_CreateRGBSurfaceWithFormat(0, Screen::Width(), Screen::Height(), 32, SDL_PIXELFORMAT_ARGB8888);
         sdl.renderer = sdl.surface ? SDL_CreateSoftwareRenderer(sdl.surface) : nullptr;
         if (!sdl.renderer) return R::Fail(SdlError("cannot create the software renderer"));
     } else {
@@ -161,7 +161,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         if (!sdl.renderer) return R::Fail(SdlError("cannot create a renderer"));
-        sdl.target = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
+        sdl.target = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
         if (!sdl.target) return R::Fail(SdlError("cannot create the screen texture"));
     }
     sdl.backend = std::make_unique<SdlRenderBackend>(sdl.renderer, sdl.target, std::make_unique<SdlFonts>(fonts.Value()));

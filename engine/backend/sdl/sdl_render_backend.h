@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/sdl/sdl_fonts.h"
 #include "engine/render/render_backend.h"
@@ -13,6 +14,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace engine {
 
@@ -32,7 +34,7 @@ public:
 
     // Where the logical screen sits in the window's output pixels (letterboxed, centred).
     Rect LetterboxRect() const;
-    std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size(); }
+    std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size() + _scaled.size(); }
 
 private:
     struct CachedTexture {
@@ -41,12 +43,31 @@ private:
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Sprite> sprite; // sprite textures: dropped once the sprite is gone
     };
+    // A text run rasterised in one colour (the fast path draws it without colour modulation).
+    struct TextKey {
+        TextRun run;
+        std::uint32_t rgb = 0xFFFFFF;
+        bool operator==(const TextKey&) const = default;
+    };
     struct TextKeyHash {
-        std::size_t operator()(const TextRun& run) const;
+        std::size_t operator()(const TextKey& key) const;
+    };
+    // A sprite pre-scaled to the size it is drawn at: scaled blending is the software
+    // renderer's slow path, and interface sprites are drawn at one size frame after frame.
+    struct ScaledKey {
+        std::uint64_t sprite;
+        int width, height;
+        bool operator==(const ScaledKey&) const = default;
+    };
+    struct ScaledKeyHash {
+        std::size_t operator()(const ScaledKey& key) const;
     };
 
-    const CachedTexture* TextureFor(const DrawTexture& texture);
-    void DrawCommandMesh(const DrawList& list, const DrawCommand& command);
+    const CachedTexture* TextureFor(const DrawTexture& texture, std::uint32_t textRgb = 0xFFFFFF);
+    const CachedTexture* ScaledTextureFor(const Sprite& sprite, int width, int height);
+    void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad);
+    void DrawSolidTurned(const SimpleQuad& quad);
+    void DrawMesh(const DrawList& list, const DrawCommand& command);
     void SetClip(const std::optional<Rect>& clip);
     void Evict();
 
@@ -54,8 +75,13 @@ private:
     SDL_Texture* _target;
     std::unique_ptr<SdlFonts> _fonts;
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
-    std::unordered_map<TextRun, CachedTexture, TextKeyHash> _texts;
+    std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
+    std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
+    std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
     std::uint64_t _frame = 0;
+    bool _software = false;
+    std::vector<SDL_Vertex> _vertices; // scratch of DrawMesh
+    std::vector<int> _indices;
 };
 
 } // namespace engine
