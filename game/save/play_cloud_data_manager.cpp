@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/time.h"
-#include "engine/services/local_game_services.h"
+#include "game/frame/platform_services.h"
 #include "game/save/i_connecting_overlay.h"
 
 namespace game {
@@ -21,15 +20,7 @@ std::string WithStatus(std::string_view message, engine::SavedGameStatus status)
 } // namespace
 
 engine::GameServices& PlayCloudDataManager::Services() {
-    if (!_services) {
-        _ownedServices = std::make_unique<engine::LocalGameServices>();
-        _services = _ownedServices.get();
-    }
-    return *_services;
-}
-
-void PlayCloudDataManager::Update() {
-    if (_ownedServices) _ownedServices->Update(engine::Time::UnscaledDeltaTime());
+    return _services ? *_services : PlatformServices::Instance().Games();
 }
 
 bool PlayCloudDataManager::isAuthenticated() { return Services().IsAuthenticated(); }

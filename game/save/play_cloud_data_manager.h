@@ -22,8 +22,8 @@ public:
 
     static PlayCloudDataManager* Instance() { return _instance.Get(); }
 
-    // The services to use; whoever owns them pumps them every frame. Without this the manager
-    // makes LocalGameServices on first use, and pumps those itself.
+    // The game services to use instead of the process's platform services (tests inject
+    // theirs); whoever owns them pumps them every frame. nullptr goes back to the default.
     void SetGameServices(engine::GameServices* services) { _services = services; }
 
     bool isAuthenticated();
@@ -43,7 +43,6 @@ public:
 
 protected:
     void Awake() override { _instance = this; }
-    void Update() override;
 
 private:
     engine::GameServices& Services();
@@ -57,7 +56,6 @@ private:
     static inline engine::Handle<PlayCloudDataManager> _instance;
 
     engine::GameServices* _services = nullptr;
-    std::unique_ptr<engine::GameServices> _ownedServices;
     bool _isProcessing = false;
     std::string _loadedData;
 };

@@ -8,7 +8,7 @@
 
 #include "save_fixture.h"
 
-namespace game::test {
+namespace game::save_test {
 namespace {
 
 using engine::LogLevel;
@@ -212,4 +212,4 @@ TEST_F(CloudSaveStringTest, ALoadWhoseWritesFailChangesNothing) {
 }
 
 } // namespace
-} // namespace game::test
+} // namespace game::save_test

@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "engine/services/local_game_services.h"
+#include "game/frame/platform_services.h"
 #include "game/save/i_connecting_overlay.h"
 #include "save_fixture.h"
 
-namespace game::test {
+namespace game::save_test {
 namespace {
 
 using engine::LocalGameServices;
@@ -195,16 +196,19 @@ TEST_F(PlayCloudDataManagerTest, AnEmptyCloudHandsOverNothingEvenAfterAFailedSav
     EXPECT_EQ(cloud->loadedData(), "never stored,") << "left unchanged";
 }
 
-TEST_F(PlayCloudDataManagerTest, WithoutInjectedServicesTheManagerUsesAndPumpsLocalOnes) {
-    const std::filesystem::path previous = engine::Paths::DataDir();
-    engine::Paths::SetDataDir(_folder.Path());
+TEST_F(PlayCloudDataManagerTest, WithoutInjectedServicesTheProcesssPlatformServicesAreUsed) {
+    PlatformServices::Install(std::make_unique<PlatformServices>(std::make_unique<LocalGameServices>(_folder / "platform"),
+                                                                 std::make_unique<engine::HttpClient>(),
+                                                                 engine::UrlOpener()));
     auto* own = engine::GameObject::Create("Own")->AddComponent<PlayCloudDataManager>();
     EXPECT_EQ(PlayCloudDataManager::Instance(), own);
     own->Login();
-    driver.StepFrames(2);
+    PlatformServices::Instance().Pump(0);
     EXPECT_TRUE(own->isAuthenticated());
-    engine::Paths::SetDataDir(previous);
+    EXPECT_TRUE(PlatformServices::Instance().Games().IsAuthenticated());
+    EXPECT_FALSE(cloud->isAuthenticated()) << "the injected services are others";
+    PlatformServices::Install(nullptr);
 }
 
 } // namespace
-} // namespace game::test
+} // namespace game::save_test

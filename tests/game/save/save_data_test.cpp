@@ -13,7 +13,7 @@
 #include "game/frame/enum_util.h"
 #include "save_fixture.h"
 
-namespace game::test {
+namespace game::save_test {
 namespace {
 
 using engine::LogLevel;
@@ -250,7 +250,7 @@ TEST_F(SaveDataTest, GemChangesAskTheDressingRoomToRefreshAfterWriting) {
 
 TEST_F(SaveDataTest, TheDataFacadeCountsTheCostumesTheSaveOwns) {
     engine::TextAssets::ClearPut();
-    PutCompleteTables();
+    test::PutCompleteTables();
     ASSERT_TRUE(GameDataManager::Create());
     GameDataManager& data = *GameDataManager::instance();
     EXPECT_EQ(data.GetTotalHairAttribute(eAttribute::AddAttack), 0.0f) << "nothing owned without a save";
@@ -356,4 +356,4 @@ TEST_F(SaveDataTest, TotalSaveDataThatFailsPartWayKeepsThePreviousFile) {
 }
 
 } // namespace
-} // namespace game::test
+} // namespace game::save_test

@@ -22,7 +22,7 @@
 #include "game/save/save_data.h"
 #include "game/save/save_tag_reader.h"
 
-namespace game::test {
+namespace game::save_test {
 
 struct Currency {
     std::int64_t gem, gold, box;
@@ -121,4 +121,4 @@ protected:
     engine::FrameDriver driver{world, 1.0 / 60};
 };
 
-} // namespace game::test
+} // namespace game::save_test
