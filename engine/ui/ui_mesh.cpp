@@ -28,11 +28,11 @@ void UiMesh::AppendQuad(UiMeshPart& part, const Rect& local, const Rect& uv, Col
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) part.indices.push_back(base + i);
 }
 
-void UiMesh::InsertCopyAtFront(std::size_t i) {
-    UiMeshPart copy = _parts[i];
+void UiMesh::InsertPart(std::size_t at, UiMeshPart part) {
     if (_count == _parts.size()) _parts.emplace_back();
-    std::move_backward(_parts.begin(), _parts.begin() + static_cast<std::ptrdiff_t>(_count), _parts.begin() + static_cast<std::ptrdiff_t>(_count) + 1);
-    _parts[0] = std::move(copy);
+    const auto first = _parts.begin() + static_cast<std::ptrdiff_t>(std::min(at, _count));
+    std::move_backward(first, _parts.begin() + static_cast<std::ptrdiff_t>(_count), _parts.begin() + static_cast<std::ptrdiff_t>(_count) + 1);
+    *first = std::move(part);
     ++_count;
 }
 

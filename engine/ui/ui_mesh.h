@@ -29,8 +29,8 @@ public:
     std::size_t PartCount() const { return _count; }
     UiMeshPart& Part(std::size_t i) { return _parts[i]; }
     const UiMeshPart& Part(std::size_t i) const { return _parts[i]; }
-    // Moves part `i` to the front (outline and shadow copies draw behind the original).
-    void InsertCopyAtFront(std::size_t i);
+    // Puts `part` before part `at` (shadow and outline copies draw behind the originals).
+    void InsertPart(std::size_t at, UiMeshPart part);
 
 private:
     std::vector<UiMeshPart> _parts;

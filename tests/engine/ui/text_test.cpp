@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "../render/render_fixture.h"
+#include "engine/render/render_system.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -52,6 +54,29 @@ TEST_F(Texts, TheLayoutFollowsTextLimitAndRectChanges) {
     EXPECT_EQ(Drawn(), (std::vector<std::string>{"abc", "def"})) << "a narrower rect wraps";
     text->SetAlpha(0);
     EXPECT_TRUE(Drawn().empty()) << "an invisible text draws nothing";
+}
+
+TEST_F(Texts, AnOutlineDrawsFourTintedCopiesBehindEveryRun) {
+    text->SetFontSize(20);
+    text->SetText("a <color=#FF0000>b</color>");
+    text->SetAlpha(0.5f);
+    auto* outline = text->gameObject()->AddComponent<Outline>();
+    outline->SetEffectColor({0, 0, 1, 1});
+    outline->SetDistance({2, 3});
+
+    DrawList list;
+    RenderSystem::BuildDrawList(world, fonts, list);
+    const auto& commands = list.Commands();
+    ASSERT_EQ(commands.size(), 11u) << "the clear, eight copies, two runs";
+    auto firstVertex = [&](std::size_t i) { return list.Vertices()[commands[i].firstVertex]; };
+    const Vec2 original = firstVertex(9).position;
+    const Vec2 expected[] = {{2, -3}, {2, 3}, {-2, -3}, {-2, 3}}; // target pixels: y down
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(firstVertex(1 + 2 * k).position, original + expected[k]) << "copy " << k;
+        EXPECT_EQ(firstVertex(1 + 2 * k).color, (Color{0, 0, 1, 0.5f})) << "the effect colour at the text's alpha";
+        EXPECT_EQ(commands[2 + 2 * k].texture.text->utf8, "b");
+    }
+    EXPECT_EQ(firstVertex(10).color, (Color{1, 0, 0, 0.5f})) << "the originals come last, untouched";
 }
 
 } // namespace
