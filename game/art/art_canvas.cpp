@@ -120,8 +120,66 @@ void ArtCanvas::Ellipse(Vec2 centre, Vec2 radii, const engine::Paint& paint) {
 }
 
 void ArtCanvas::Polygon(std::span<const Vec2> points, const engine::Paint& paint) {
+    if (points.size() < 3) return;
     const std::vector<Vec2> placed = Place(points);
-    engine::Painter(_image).FillPolygon(placed, Place(paint));
+    const engine::Paint placedPaint = Place(paint);
+    // Scanline fill with sub-rows (non-zero winding): cost grows with rows times edges, not
+    // with area times edges as a distance fill would, which matters for long curved outlines.
+    constexpr int kSubRows = 8;
+    float minY = std::numeric_limits<float>::max(), maxY = std::numeric_limits<float>::lowest();
+    float minX = minY, maxX = maxY;
+    for (const Vec2 p : placed) {
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+    }
+    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(Height(), static_cast<int>(std::ceil(maxY)) + 1);
+    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(Width(), static_cast<int>(std::ceil(maxX)) + 1);
+    if (y0 >= y1 || x0 >= x1) return;
+    std::vector<float> coverage(static_cast<std::size_t>(x1 - x0) + 1);
+    struct Crossing {
+        float x;
+        int direction;
+    };
+    std::vector<Crossing> crossings;
+    const auto addSpan = [&](float a, float b) {
+        a = std::clamp(a, static_cast<float>(x0), static_cast<float>(x1));
+        b = std::clamp(b, static_cast<float>(x0), static_cast<float>(x1));
+        if (b <= a) return;
+        constexpr float weight = 1.0f / kSubRows;
+        const int ia = static_cast<int>(std::floor(a)), ib = static_cast<int>(std::floor(b));
+        auto cell = [&](int x) -> float& { return coverage[static_cast<std::size_t>(x - x0)]; };
+        if (ia == ib) {
+            cell(ia) += (b - a) * weight;
+            return;
+        }
+        cell(ia) += (static_cast<float>(ia + 1) - a) * weight;
+        for (int x = ia + 1; x < ib; ++x) cell(x) += weight;
+        if (ib < x1) cell(ib) += (b - static_cast<float>(ib)) * weight;
+    };
+    for (int y = y0; y < y1; ++y) {
+        std::fill(coverage.begin(), coverage.end(), 0.0f);
+        for (int s = 0; s < kSubRows; ++s) {
+            const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
+            crossings.clear();
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const Vec2 a = placed[i], b = placed[(i + 1) % placed.size()];
+                if ((a.y <= sy && b.y > sy) || (b.y <= sy && a.y > sy))
+                    crossings.push_back({a.x + (sy - a.y) * (b.x - a.x) / (b.y - a.y), b.y > a.y ? 1 : -1});
+            }
+            std::sort(crossings.begin(), crossings.end(), [](const Crossing& l, const Crossing& r) { return l.x < r.x; });
+            int winding = 0;
+            for (std::size_t i = 0; i + 1 < crossings.size(); ++i) {
+                winding += crossings[i].direction;
+                if (winding != 0) addSpan(crossings[i].x, crossings[i + 1].x);
+            }
+        }
+        for (int x = x0; x < x1; ++x) {
+            const float c = std::min(1.0f, coverage[static_cast<std::size_t>(x - x0)]);
+            if (c > 0.002f) _image.Blend(x, y, placedPaint.At({x + 0.5f, y + 0.5f}), c);
+        }
+    }
 }
 
 void ArtCanvas::Line(Vec2 a, Vec2 b, float width, const engine::Paint& paint) {

@@ -11,7 +11,9 @@
 #include "engine/render/sprite_provider.h"
 #include "game/art/art_canvas.h"
 #include "game/art/art_catalog.h"
+#include "game/art/art_paths.h"
 #include "game/art/game_art.h"
+#include "game/art/portrait_art.h"
 
 namespace {
 
@@ -35,6 +37,32 @@ bool WritePng(const engine::PixelImage& image, const std::filesystem::path& file
     const bool saved = IMG_SavePNG(surface, file.string().c_str()) == 0;
     SDL_FreeSurface(surface);
     return saved;
+}
+
+// The portrait layers stacked as the dialog stacks them (hair raised by its offset), one
+// character per hair index with the cloth of the same index and the emotions in turn.
+bool WritePortraitStack(const std::filesystem::path& file) {
+    constexpr int kWidth = game::ArtPaths::kPortraitWidth, kHeight = game::ArtPaths::kPortraitHeight;
+    constexpr int kTop = 160; // room above the body for the raised hair
+    constexpr int kThumbW = kWidth / 2, kThumbH = (kHeight + kTop) / 2;
+    game::ArtCanvas sheet(8 * kThumbW, 2 * kThumbH);
+    Checker(sheet);
+    for (int i = 0; i < game::ArtPaths::kCostumeCount; ++i) {
+        game::ArtCanvas stack(kWidth, kHeight + kTop);
+        const float raise = game::PortraitArt::HairRaise(i);
+        const std::string emotion(game::ArtPaths::kEmotionNames[static_cast<std::size_t>(i) % game::ArtPaths::kEmotionNames.size()]);
+        const std::pair<std::string, float> layers[] = {{game::ArtPaths::PortraitHairBack(i), kTop - raise},
+                                                        {game::ArtPaths::PortraitBody(i), kTop},
+                                                        {game::ArtPaths::PortraitFace(emotion), kTop},
+                                                        {game::ArtPaths::PortraitHairFront(i), kTop - raise}};
+        for (const auto& [path, y] : layers) {
+            const engine::SpritePtr sprite = engine::SpriteProvider::Find(path);
+            if (!sprite) return false;
+            stack.Stamp(sprite->Image(), {0, y, sprite->PixelSize().x, sprite->PixelSize().y});
+        }
+        sheet.Stamp(stack.Image(), {static_cast<float>((i % 8) * kThumbW), static_cast<float>((i / 8) * kThumbH), kThumbW, kThumbH});
+    }
+    return WritePng(sheet.Image(), file);
 }
 
 } // namespace
@@ -68,6 +96,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s: %s\n", family.name.c_str(), IMG_GetError());
             ++failures;
         }
+    }
+    if (!WritePortraitStack(out / "PortraitStack.png")) {
+        std::fprintf(stderr, "cannot write the portrait stack\n");
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
