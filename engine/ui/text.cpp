@@ -5,52 +5,15 @@
 
 namespace engine {
 
-void Text::SetText(std::string utf8) {
-    if (utf8 == _text) return;
-    _text = std::move(utf8);
-    Invalidate();
-}
-
-void Text::SetFontSize(int size) {
-    _settings.fontSize = size;
-    Invalidate();
-}
-
-void Text::SetFontStyle(FontStyle style) {
-    _settings.style = style;
-    Invalidate();
-}
-
-void Text::SetAlignment(TextAnchor alignment) {
-    _settings.alignment = alignment;
-    Invalidate();
-}
-
-void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
-    _settings.horizontalOverflow = mode;
-    Invalidate();
-}
-
-void Text::SetVerticalOverflow(VerticalWrapMode mode) {
-    _settings.verticalOverflow = mode;
-    Invalidate();
-}
-
-void Text::SetLineSpacing(float spacing) {
-    _settings.lineSpacing = spacing;
-    Invalidate();
-}
-
-void Text::SetSupportRichText(bool richText) {
-    _richText = richText;
-    Invalidate();
-}
-
-void Text::SetMaxVisibleCharacters(int count) {
-    if (count == _settings.maxVisibleCharacters) return;
-    _settings.maxVisibleCharacters = count;
-    Invalidate();
-}
+void Text::SetText(std::string utf8) { Change(_text, std::move(utf8)); }
+void Text::SetFontSize(int size) { Change(_settings.fontSize, size); }
+void Text::SetFontStyle(FontStyle style) { Change(_settings.style, style); }
+void Text::SetAlignment(TextAnchor alignment) { Change(_settings.alignment, alignment); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) { Change(_settings.horizontalOverflow, mode); }
+void Text::SetVerticalOverflow(VerticalWrapMode mode) { Change(_settings.verticalOverflow, mode); }
+void Text::SetLineSpacing(float spacing) { Change(_settings.lineSpacing, spacing); }
+void Text::SetSupportRichText(bool richText) { Change(_richText, richText); }
+void Text::SetMaxVisibleCharacters(int count) { Change(_settings.maxVisibleCharacters, count); }
 
 int Text::VisibleCharacterCount() const {
     return _richText ? RichText::VisibleCharacterCount(_text) : Utf8::CountCodePoints(_text);

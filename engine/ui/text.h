@@ -3,6 +3,7 @@
 // units, alignment, wrapping and a visible-character limit for typewriter effects. Layout is
 // cached until the text, its settings or its rectangle change.
 #include <string>
+#include <utility>
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_layout.h"
@@ -41,7 +42,13 @@ public:
     void PopulateMesh(UiMesh& mesh, FontMetrics& fonts) const override;
 
 private:
-    void Invalidate() { _layoutValid = false; }
+    // Sets a field that the layout depends on; a change drops the cached layout.
+    template <typename T>
+    void Change(T& field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        _layoutValid = false;
+    }
 
     std::string _text;
     TextSettings _settings;

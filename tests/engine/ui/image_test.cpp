@@ -31,20 +31,12 @@ struct Images : RenderFixture {
     }
 };
 
-Rect PositionBounds(const UiMeshPart& part) {
-    Vec2 lo = part.vertices[0].position, hi = lo;
+// Bounding box of one vertex field (position or uv) over the part.
+Rect Bounds(const UiMeshPart& part, Vec2 Vertex::*field) {
+    Vec2 lo = part.vertices[0].*field, hi = lo;
     for (const Vertex& v : part.vertices) {
-        lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
-        hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
-    }
-    return Rect::FromMinMax(lo, hi);
-}
-
-Rect UvBounds(const UiMeshPart& part) {
-    Vec2 lo = part.vertices[0].uv, hi = lo;
-    for (const Vertex& v : part.vertices) {
-        lo = {std::min(lo.x, v.uv.x), std::min(lo.y, v.uv.y)};
-        hi = {std::max(hi.x, v.uv.x), std::max(hi.y, v.uv.y)};
+        lo = {std::min(lo.x, (v.*field).x), std::min(lo.y, (v.*field).y)};
+        hi = {std::max(hi.x, (v.*field).x), std::max(hi.y, (v.*field).y)};
     }
     return Rect::FromMinMax(lo, hi);
 }
@@ -97,8 +89,8 @@ TEST_F(Images, LinearFillsCutTheRectAndTheTextureFromTheirOrigin) {
         image->SetFillMethod(c.method);
         image->SetFillOrigin(c.origin);
         const UiMeshPart& part = Build(image);
-        ExpectRect(PositionBounds(part), c.local, c.name);
-        ExpectRect(UvBounds(part), c.uv, c.name);
+        ExpectRect(Bounds(part, &Vertex::position), c.local, c.name);
+        ExpectRect(Bounds(part, &Vertex::uv), c.uv, c.name);
     }
     image->SetFillAmount(1.7f);
     EXPECT_FLOAT_EQ(image->FillAmount(), 1);
@@ -166,7 +158,7 @@ TEST_F(Images, SlicedKeepsTheCornersAndPreserveAspectFitsInside) {
     Image* fitted = MakeImage("Fitted", canvas, Layout().Size({100, 100}));
     fitted->SetSprite(SolidSprite(100, 50));
     fitted->SetPreserveAspect(true);
-    ExpectRect(PositionBounds(Build(fitted)), {-50, -25, 100, 50}, "wide sprite in a square");
+    ExpectRect(Bounds(Build(fitted), &Vertex::position), {-50, -25, 100, 50}, "wide sprite in a square");
     fitted->SetNativeSize();
     EXPECT_EQ(fitted->GetComponent<RectTransform>()->Size(), (Vec2{100, 50}));
 
