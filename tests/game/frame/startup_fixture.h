@@ -4,17 +4,14 @@
 // captured, for the start-up tests.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "engine/core/frame_driver.h"
-#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/core/world.h"
@@ -26,45 +23,9 @@
 #include "game/frame/dont_destroy_obejct.h"
 #include "game/frame/platform_services.h"
 #include "game/frame/platform_services_pump.h"
+#include "game/log_lines.h"
 
 namespace game::test {
-
-// Every log line written while it lives; stderr stays quiet.
-class LogLines {
-public:
-    struct Line {
-        engine::LogLevel level;
-        std::string text;
-    };
-    LogLines() {
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
-    }
-    ~LogLines() {
-        engine::Log::SetSink(nullptr);
-        engine::Log::SetQuiet(false);
-    }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool Has(engine::LogLevel level, std::string_view text) const {
-        return std::any_of(_lines.begin(), _lines.end(),
-                           [&](const Line& line) { return line.level == level && line.text == text; });
-    }
-    bool HasFragment(engine::LogLevel level, std::string_view fragment) const {
-        return std::any_of(_lines.begin(), _lines.end(), [&](const Line& line) {
-            return line.level == level && line.text.find(fragment) != std::string::npos;
-        });
-    }
-    std::size_t Count(std::string_view text) const {
-        return static_cast<std::size_t>(
-            std::count_if(_lines.begin(), _lines.end(), [&](const Line& line) { return line.text == text; }));
-    }
-    void Clear() { _lines.clear(); }
-
-private:
-    std::vector<Line> _lines;
-};
 
 class StartupTest : public ::testing::Test {
 protected:
