@@ -50,14 +50,16 @@ std::string MercenarySprite(std::string_view member); // "Mercenary/Sprite/{memb
 std::string MercenaryAttackSprite(std::string_view member); // "Mercenary/Attack/{member}"
 
 // ---- Hero on the battlefield: three skeletal parts drawn under the engine's skeleton paths
-// "Skeleton/{data}/{skin}/{animation}/{frame}" with the hero's skin names (Cloth_{n},
-// Hair_{n}, Weapon_{level}). All three are 256 x 256 with the pivot at the feet, so the parts
-// stack at one position. Animations: "Idle" (kHeroIdleFrames) and "Attack" (kHeroAttackFrames).
-constexpr std::string_view kHeroBodyData = "HeroBody";
-constexpr std::string_view kHeroHairData = "HeroHair";
-constexpr std::string_view kHeroWeaponData = "HeroWeapon";
-constexpr int kHeroIdleFrames = 4;
-constexpr int kHeroAttackFrames = 4;
+// "Skeleton/{data}/{skin}/{animation}/{frame}" with the tables' skin names (Cloth_{n},
+// Hair_{n}, Weapon_{level}). All three are 256 x 320 with the pivot at the feet, facing right,
+// so the parts stack at one position (body, then hair, then weapon on top).
+constexpr std::string_view kHeroBodyData = "Body";
+constexpr std::string_view kHeroHairData = "Hair";
+constexpr std::string_view kHeroWeaponData = "Weapon";
+constexpr std::string_view kHeroIdle = "01. Idle";
+constexpr std::string_view kHeroAttack = "05. Attack";
+constexpr int kHeroIdleFrames = 8;
+constexpr int kHeroAttackFrames = 6;
 std::string HeroPart(std::string_view data, std::string_view skin, std::string_view animation, int frame);
 
 // ---- Monsters. A template's name names its icon "Icon_Monster/{name}" (96 x 96) and its

@@ -9,7 +9,7 @@
 #include "game/art/art_paths.h"
 #include "game/art/chibi_face.h"
 #include "game/art/chibi_hair.h"
-#include "game/art/portrait_art.h"
+#include "game/art/portrait_layers.h"
 
 namespace game::CostumeArt {
 
@@ -58,7 +58,7 @@ std::optional<engine::SpriteArt> ClothIcon(std::string_view path) {
     const std::optional<int> cloth = ArtPath::Number(path, "Costume/Cloth/Cloth_", "", 0, ArtPaths::kCostumeCount - 1);
     if (!cloth) return std::nullopt;
     ArtCanvas bust = WorkLayer({kWork * 0.5f, 0});
-    PortraitArt::DrawBust(bust, *cloth);
+    PortraitLayers::DrawBust(bust, *cloth);
     bust.Outline(kWorkOutline, ArtColor::kInk);
     return FitIcon(bust, 5);
 }

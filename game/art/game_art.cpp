@@ -1,7 +1,8 @@
 #include "game/art/game_art.h"
 
 #include "game/art/costume_art.h"
-#include "game/art/portrait_art.h"
+#include "game/art/hero_art.h"
+#include "game/art/portrait_layers.h"
 #include "game/art/weapon_art.h"
 
 namespace game {
@@ -9,7 +10,8 @@ namespace game {
 void RegisterGameArt() {
     WeaponArt::Register();
     CostumeArt::Register();
-    PortraitArt::Register();
+    PortraitLayers::Register();
+    HeroArt::Register();
 }
 
 } // namespace game

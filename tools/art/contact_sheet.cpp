@@ -13,7 +13,7 @@
 #include "game/art/art_catalog.h"
 #include "game/art/art_paths.h"
 #include "game/art/game_art.h"
-#include "game/art/portrait_art.h"
+#include "game/art/portrait_layers.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ bool WritePortraitStack(const std::filesystem::path& file) {
     Checker(sheet);
     for (int i = 0; i < game::ArtPaths::kCostumeCount; ++i) {
         game::ArtCanvas stack(kWidth, kHeight + kTop);
-        const float raise = game::PortraitArt::HairRaise(i);
+        const float raise = game::PortraitLayers::HairRaise(i);
         const std::string emotion(game::ArtPaths::kEmotionNames[static_cast<std::size_t>(i) % game::ArtPaths::kEmotionNames.size()]);
         const std::pair<std::string, float> layers[] = {{game::ArtPaths::PortraitHairBack(i), kTop - raise},
                                                         {game::ArtPaths::PortraitBody(i), kTop},
@@ -61,6 +61,33 @@ bool WritePortraitStack(const std::filesystem::path& file) {
             stack.Stamp(sprite->Image(), {0, y, sprite->PixelSize().x, sprite->PixelSize().y});
         }
         sheet.Stamp(stack.Image(), {static_cast<float>((i % 8) * kThumbW), static_cast<float>((i / 8) * kThumbH), kThumbW, kThumbH});
+    }
+    return WritePng(sheet.Image(), file);
+}
+
+// The hero's three parts stacked, every frame of both animations, in four looks.
+bool WriteHeroStack(const std::filesystem::path& file) {
+    using namespace game::ArtPaths;
+    constexpr int kW = 256, kH = 320, kFrames = kHeroIdleFrames + kHeroAttackFrames;
+    constexpr int kLooks[] = {0, 5, 10, 15};
+    game::ArtCanvas sheet(kFrames * kW / 2, 4 * kH / 2);
+    Checker(sheet);
+    for (int row = 0; row < 4; ++row) {
+        const int look = kLooks[row];
+        for (int f = 0; f < kFrames; ++f) {
+            const bool attack = f >= kHeroIdleFrames;
+            const std::string_view animation = attack ? kHeroAttack : kHeroIdle;
+            const int frame = attack ? f - kHeroIdleFrames : f;
+            game::ArtCanvas stack(kW, kH);
+            for (const std::string& path : {HeroPart(kHeroBodyData, "Cloth_" + std::to_string(look), animation, frame),
+                                            HeroPart(kHeroHairData, "Hair_" + std::to_string(look), animation, frame),
+                                            HeroPart(kHeroWeaponData, "Weapon_" + std::to_string(look * 4 + 5), animation, frame)}) {
+                const engine::SpritePtr sprite = engine::SpriteProvider::Find(path);
+                if (!sprite) return false;
+                stack.Stamp(sprite->Image(), {0, 0, kW, kH});
+            }
+            sheet.Stamp(stack.Image(), {static_cast<float>(f * kW / 2), static_cast<float>(row * kH / 2), kW / 2, kH / 2});
+        }
     }
     return WritePng(sheet.Image(), file);
 }
@@ -96,6 +123,10 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "cannot write %s: %s\n", family.name.c_str(), IMG_GetError());
             ++failures;
         }
+    }
+    if (!WriteHeroStack(out / "HeroStack.png")) {
+        std::fprintf(stderr, "cannot write the hero stack\n");
+        ++failures;
     }
     if (!WritePortraitStack(out / "PortraitStack.png")) {
         std::fprintf(stderr, "cannot write the portrait stack\n");

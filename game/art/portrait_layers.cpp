@@ -1,4 +1,4 @@
-#include "game/art/portrait_art.h"
+#include "game/art/portrait_layers.h"
 
 #include "engine/render/sprite_provider.h"
 #include "game/art/art_color.h"
@@ -7,7 +7,7 @@
 #include "game/art/chibi_face.h"
 #include "game/art/chibi_hair.h"
 
-namespace game::PortraitArt {
+namespace game::PortraitLayers {
 
 namespace {
 
@@ -82,4 +82,4 @@ void Register() {
     engine::SpriteProvider::RegisterPrefix("Illust_Hair/", Hair);
 }
 
-} // namespace game::PortraitArt
+} // namespace game::PortraitLayers

@@ -12,7 +12,7 @@
 #include "game/art/art_canvas.h"
 #include "game/art/chibi_outfit.h"
 
-namespace game::PortraitArt {
+namespace game::PortraitLayers {
 
 // Head centre of the body and face layers, in their pixels; head units to pixels.
 constexpr engine::Vec2 kHeadCentre{192, 196};
@@ -30,4 +30,4 @@ std::optional<engine::SpriteArt> Face(std::string_view path);
 std::optional<engine::SpriteArt> Hair(std::string_view path);
 void Register();
 
-} // namespace game::PortraitArt
+} // namespace game::PortraitLayers
