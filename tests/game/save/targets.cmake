@@ -1,9 +1,20 @@
 # The libFuzzer target of the cloud-string reader; only in a clang build with IDLEMERGE_FUZZ.
+# It builds the player state's own sources (with coverage, which guides the fuzzer) instead of
+# the whole game library, so the rest of the game need not compile with clang.
 if(IDLEMERGE_FUZZ)
-  # Coverage of the game library guides the fuzzer through the reader.
-  target_compile_options(game PRIVATE -fsanitize=fuzzer-no-link,address)
+  set(SAVE_FUZZ_ROOT ${CMAKE_SOURCE_DIR}/game)
+  add_library(save_fuzz_state STATIC
+    ${SAVE_FUZZ_ROOT}/save/save_data.cpp
+    ${SAVE_FUZZ_ROOT}/save/save_tag_writer.cpp
+    ${SAVE_FUZZ_ROOT}/save/save_tag_reader.cpp
+    ${SAVE_FUZZ_ROOT}/save/cloud_save_string.cpp
+    ${SAVE_FUZZ_ROOT}/save/cloud_preferences.cpp
+    ${SAVE_FUZZ_ROOT}/frame/event_manager.cpp
+    ${SAVE_FUZZ_ROOT}/frame/frame_delegate.cpp)
+  target_link_libraries(save_fuzz_state PUBLIC engine)
+  target_compile_options(save_fuzz_state PRIVATE -fsanitize=fuzzer-no-link,address)
   add_executable(load_cloud_data_fuzz ${CMAKE_CURRENT_LIST_DIR}/load_cloud_data_fuzz.cpp)
-  target_link_libraries(load_cloud_data_fuzz PRIVATE game engine_backend)
+  target_link_libraries(load_cloud_data_fuzz PRIVATE save_fuzz_state)
   target_compile_options(load_cloud_data_fuzz PRIVATE -fsanitize=fuzzer,address)
   target_link_options(load_cloud_data_fuzz PRIVATE -fsanitize=fuzzer,address)
 endif()
