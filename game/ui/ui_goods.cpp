@@ -29,12 +29,20 @@ bool UIGoods::OnUpdateCurrency(Event_UpdateCurrency& e) {
     return true;
 }
 
-void UIGoods::Start() {
+void UIGoods::LateUpdate() {
+    if (_subscribed) return;
+    // Not in Start: the bus's pass of this frame may still hold the unsubscription of a bar
+    // that the scene load destroyed, and handlers are equal by object address and method, so
+    // a new bar at that address would lose its subscription in the same pass. After the pass
+    // the state is read afresh, so no change of this frame is missed before the first drawing.
+    _subscribed = true;
     if (const SaveData* save = SaveData::instance())
         Init(save->GemCount(), save->GoldCount(), save->WeaponBox(), save->ResetTicket());
     EventManager::Instance().Subscribe<Event_UpdateCurrency>(Handler(), SubscribeOption::DontClear);
 }
 
-void UIGoods::OnDestroy() { EventManager::Instance().Unsubscribe<Event_UpdateCurrency>(Handler()); }
+void UIGoods::OnDestroy() {
+    if (_subscribed) EventManager::Instance().Unsubscribe<Event_UpdateCurrency>(Handler());
+}
 
 } // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// The currency bar: gem, gold and weapon-box counters in the short currency format. It reads
-// the player state when it starts and then follows Event_UpdateCurrency on the bus (a
-// subscription kept through non-forced clears), until it is destroyed.
+// The currency bar: gem, gold and weapon-box counters in the short currency format. In its
+// first frame it reads the player state and subscribes to Event_UpdateCurrency on the bus (a
+// subscription kept through non-forced clears); it unsubscribes when destroyed.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -29,11 +29,13 @@ public:
     engine::Handle<engine::Text> _weaponBox;
 
 protected:
-    void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
     EventHandler Handler() { return EventHandler::Bind(this, &UIGoods::OnUpdateCurrency); }
+
+    bool _subscribed = false;
 };
 
 } // namespace game

@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         test::PopupsTest::SetUp();
         goods = Built([&] { return CurrencyBarBuilder::BuildCurrencyBar(canvas); });
-        driver.StepFrames(1); // starts and subscribes
+        driver.StepFrames(2); // subscribes in its first frame, the bus applies it in the next
     }
     static void Publish(std::int64_t gem, std::int64_t gold, std::int64_t box) {
         EventManager::Instance().Publish(Event_UpdateCurrency::Create(gem, gold, box));
@@ -55,6 +55,21 @@ TEST_F(UIGoodsTest, KeepsItsSubscriptionThroughANonForcedClear) {
     Publish(1, 2, 3);
     driver.StepFrames(1);
     EXPECT_EQ(Counters(), (Shown{"1", "2", "3"}));
+}
+
+TEST_F(UIGoodsTest, ABarBuiltRightAfterAnotherWentKeepsFollowing) {
+    // The old bar's unsubscription waits for the next pass; the new bar is likely to sit where
+    // the old one was freed, and must not lose its subscription to it.
+    for (std::int64_t round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        engine::Object::Destroy(goods->gameObject());
+        driver.StepFrames(1);
+        goods = Built([&] { return CurrencyBarBuilder::BuildCurrencyBar(canvas); });
+        driver.StepFrames(2);
+        Publish(round, round * 10, round * 100);
+        driver.StepFrames(1);
+        EXPECT_EQ(Counters(), (Shown{std::to_string(round), std::to_string(round * 10), std::to_string(round * 100)}));
+    }
 }
 
 TEST_F(UIGoodsTest, UnsubscribesWhenDestroyed) {
