@@ -30,6 +30,15 @@ std::vector<ArtFamily> Families() {
     ArtFamily faces{"PortraitFace", {}};
     for (const std::string_view emotion : kEmotionNames) faces.paths.push_back(PortraitFace(emotion));
     families.push_back(std::move(faces));
+    ArtFamily icons{"MercenaryIcon", {}}, figures{"MercenarySprite", {}}, attacks{"MercenaryAttack", {}};
+    for (const std::string_view member : kMercenaryNames) {
+        icons.paths.push_back(MercenaryIcon(member));
+        figures.paths.push_back(MercenarySprite(member));
+        attacks.paths.push_back(MercenaryAttackSprite(member));
+    }
+    families.push_back(std::move(icons));
+    families.push_back(std::move(figures));
+    families.push_back(std::move(attacks));
     for (const auto& [name, data, skin, first, last] :
          {std::tuple{"HeroBody", kHeroBodyData, "Cloth_", 0, kCostumeCount - 1}, std::tuple{"HeroHair", kHeroHairData, "Hair_", 0, kCostumeCount - 1},
           std::tuple{"HeroWeapon", kHeroWeaponData, "Weapon_", 1, kWeaponCount}}) {

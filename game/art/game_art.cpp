@@ -2,6 +2,7 @@
 
 #include "game/art/costume_art.h"
 #include "game/art/hero_art.h"
+#include "game/art/mercenary_art.h"
 #include "game/art/portrait_layers.h"
 #include "game/art/weapon_art.h"
 
@@ -12,6 +13,7 @@ void RegisterGameArt() {
     CostumeArt::Register();
     PortraitLayers::Register();
     HeroArt::Register();
+    MercenaryArt::Register();
 }
 
 } // namespace game
