@@ -157,11 +157,11 @@ int SaveData::NextStage() {
 void SaveData::SetBossChallenge(bool bossChallenge) {
     const int challengeBefore = std::exchange(BossChallenge, bossChallenge ? 1 : 0);
     const int stageBefore = std::exchange(Stage, Stage + (bossChallenge ? -1 : 1));
-    const bool saved = Persist("SetBossChallenge", [this](SaveTagWriter& writer) {
-                           writer("BossChallenge", BossChallenge);
-                           writer("Stage", Stage);
-                       }).IsOk();
-    if (saved) return;
+    const auto write = [this](SaveTagWriter& writer) {
+        writer("BossChallenge", BossChallenge);
+        writer("Stage", Stage);
+    };
+    if (Persist("SetBossChallenge", write)) return;
     BossChallenge = challengeBefore;
     Stage = stageBefore;
 }
