@@ -30,6 +30,17 @@ std::vector<ArtFamily> Families() {
     ArtFamily faces{"PortraitFace", {}};
     for (const std::string_view emotion : kEmotionNames) faces.paths.push_back(PortraitFace(emotion));
     families.push_back(std::move(faces));
+    ArtFamily monsterSprites{"MonsterSprite", {}}, monsterIcons{"MonsterIcon", {}};
+    const auto addMonsters = [&](const auto& names) {
+        for (const std::string_view name : names) {
+            monsterSprites.paths.push_back(MonsterSprite(name));
+            monsterIcons.paths.push_back(MonsterIcon(name));
+        }
+    };
+    addMonsters(kNormalGroup0), addMonsters(kNormalGroup1), addMonsters(kNormalGroup2), addMonsters(kNormalGroup3);
+    addMonsters(kSubBosses), addMonsters(kBosses);
+    families.push_back(std::move(monsterSprites));
+    families.push_back(std::move(monsterIcons));
     ArtFamily icons{"MercenaryIcon", {}}, figures{"MercenarySprite", {}}, attacks{"MercenaryAttack", {}};
     for (const std::string_view member : kMercenaryNames) {
         icons.paths.push_back(MercenaryIcon(member));

@@ -3,6 +3,7 @@
 #include "game/art/costume_art.h"
 #include "game/art/hero_art.h"
 #include "game/art/mercenary_art.h"
+#include "game/art/monster_art.h"
 #include "game/art/portrait_layers.h"
 #include "game/art/weapon_art.h"
 
@@ -14,6 +15,7 @@ void RegisterGameArt() {
     PortraitLayers::Register();
     HeroArt::Register();
     MercenaryArt::Register();
+    MonsterArt::Register();
 }
 
 } // namespace game
