@@ -14,7 +14,7 @@
 namespace game {
 
 UIToastPopup* MessageOverlaysBuilder::BuildToast(engine::GameObject* canvas) {
-    engine::GameObject* root = UiBuilder::Node(canvas, "ToastPopup", {0.5f, 0.5f}, {0, -200}, {600, 92});
+    engine::GameObject* root = UiBuilder::Node(canvas, "ToastPopup", {0.5f, 0.5f}, {0, -330}, {600, 92});
     auto* toast = root->AddComponent<UIToastPopup>();
     UiBuilder::AddImage(root, PopupArt::kToast)->SetRaycastTarget(false);
     engine::GameObject* text = UiBuilder::Fill(root, "Text", 28, 8, 28, 8);

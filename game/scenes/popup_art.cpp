@@ -79,7 +79,8 @@ SpriteArt Pill(Paint fill, std::optional<Color> rim, int width, int height) {
     } else {
         p.FillRoundedRect(outer, radius, fill);
     }
-    return Sliced(std::move(image), radius + 1);
+    // The slices leave a band in the middle to stretch, or the two caps would meet in a seam.
+    return Sliced(std::move(image), radius - 3);
 }
 
 SpriteArt NextMark() {

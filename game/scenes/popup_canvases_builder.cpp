@@ -38,7 +38,7 @@ void BuildCharPopup(engine::GameObject& root) {
     engine::GameObject* window = UiBuilder::Node(&root, "Window", {0.5f, 0.5f}, {0, 30}, {600, 800});
     UiBuilder::AddImage(window, PopupArt::kFrame);
 
-    engine::GameObject* stage = UiBuilder::Node(window, "Portrait", {0.5f, 0.5f}, {0, 60},
+    engine::GameObject* stage = UiBuilder::Node(window, "Portrait", {0.5f, 0.5f}, {0, 100},
                                                 {CharacterDialogBuilder::kPortraitWidth,
                                                  CharacterDialogBuilder::kPortraitHeight});
     auto* avatar = stage->AddComponent<UIDialog>();
@@ -46,7 +46,8 @@ void BuildCharPopup(engine::GameObject& root) {
     const SaveData* save = SaveData::instance();
     avatar->SetInventoryAvatar(save ? save->CurrentSelectCloth : 0, save ? save->CurrentSelectHair : 0, Emotion::SMILE);
 
-    engine::GameObject* plate = UiBuilder::Node(window, "NamePlate", {0.5f, 1}, {0, 0}, {300, 66});
+    // The name plate stands over the foot of the figure.
+    engine::GameObject* plate = UiBuilder::Node(window, "NamePlate", {0.5f, 0.5f}, {0, -120}, {360, 72});
     UiBuilder::AddImage(plate, PopupArt::kNamePlate);
     const GameDataManager* data = GameDataManager::instance();
     UiBuilder::AddText(UiBuilder::Fill(plate, "Name", 12, 4, 12, 4), data ? data->myName() : std::string(), 32,
