@@ -34,6 +34,9 @@ struct SchedulerState {
     std::size_t running = 0;
     // Index of the routine being resumed (entries move when the vector grows), or -1.
     long current = -1;
+    // Conditions of WaitUntil awaiters between their construction and their suspension.
+    std::vector<std::function<bool()>> stashed;
+    std::vector<std::uint32_t> freeStash;
 };
 
 SchedulerState& State() {
@@ -145,9 +148,37 @@ void WaitForSecondsRealtime::await_suspend(std::coroutine_handle<> h) const {
 
 void NextFrame::await_suspend(std::coroutine_handle<> h) const { Park(h, WaitKind::Frame, 0); }
 
+std::uint32_t WaitUntil::Stash(std::function<bool()> condition) {
+    SchedulerState& s = State();
+    if (s.freeStash.empty()) {
+        s.stashed.push_back(std::move(condition));
+        return static_cast<std::uint32_t>(s.stashed.size() - 1);
+    }
+    const std::uint32_t slot = s.freeStash.back();
+    s.freeStash.pop_back();
+    s.stashed[slot] = std::move(condition);
+    return slot;
+}
+
+namespace {
+std::function<bool()> TakeStashed(std::uint32_t slot) {
+    SchedulerState& s = State();
+    std::function<bool()> condition = std::move(s.stashed[slot]);
+    s.stashed[slot] = nullptr;
+    s.freeStash.push_back(slot);
+    return condition;
+}
+} // namespace
+
+bool WaitUntil::await_ready() const {
+    if (!State().stashed[_slot]()) return false;
+    TakeStashed(_slot);
+    return true;
+}
+
 void WaitUntil::await_suspend(std::coroutine_handle<> h) const {
     Park(h, WaitKind::Condition, 0);
-    CurrentEntry().condition = condition;
+    CurrentEntry().condition = TakeStashed(_slot);
 }
 
 bool RoutineHandle::IsRunning() const {

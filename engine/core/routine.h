@@ -94,12 +94,26 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// Checks the condition once per frame from the next frame on; resumes when it holds.
-struct WaitUntil {
-    std::function<bool()> condition;
-    bool await_ready() const { return condition(); }
+// Checks the condition at once and then once per frame; resumes when it holds.
+//
+//   auto ready = [op] { return op->Progress() >= 0.9f; };
+//   co_await WaitUntil{ready};
+//
+// GCC 12 miscompiles a capturing lambda written as a temporary inside a co_await expression
+// (it destroys the captures twice), so the condition must be a named callable: the
+// constructor takes lvalues only. The awaiter keeps nothing that needs destroying either; the
+// scheduler holds a copy of the condition.
+class WaitUntil {
+public:
+    template <typename Condition>
+    explicit WaitUntil(Condition& c) : _slot(Stash(std::function<bool()>(c))) {}
+    bool await_ready() const;
     void await_suspend(std::coroutine_handle<> h) const;
     void await_resume() const noexcept {}
+
+private:
+    static std::uint32_t Stash(std::function<bool()> condition);
+    std::uint32_t _slot;
 };
 
 // The frame loop's side of routines.

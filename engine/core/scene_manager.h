@@ -6,7 +6,8 @@
 //
 //   auto op = SceneManager::LoadSceneAsync("Main");
 //   op->SetAllowSceneActivation(false);
-//   co_await WaitUntil{[op] { return op->Progress() >= 0.9f; }};
+//   auto built = [op] { return op->Progress() >= 0.9f; };
+//   co_await WaitUntil{built};
 //   op->SetAllowSceneActivation(true);
 #include <functional>
 #include <memory>

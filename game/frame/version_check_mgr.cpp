@@ -40,9 +40,8 @@ engine::Routine VersionCheckMgr::CheckVersion() {
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
     PlatformServices::Instance().Http().Get(url, timeoutSeconds,
                                             [reply](const engine::HttpResponse& response) { *reply = response; });
-    // A named awaiter: GCC 12 destroys a temporary one with a non-trivial capture twice.
-    const engine::WaitUntil replied{[reply] { return reply->has_value(); }};
-    co_await replied;
+    auto replied = [reply] { return reply->has_value(); };
+    co_await engine::WaitUntil{replied};
     SetActive(_wwwLoading, false);
     OnPageArrived(**reply);
 }

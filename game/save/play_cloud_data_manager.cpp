@@ -100,7 +100,8 @@ engine::Routine PlayCloudDataManager::LoadRoutine(LoadAction loadAction) {
     OpenSavedGame([self, read](engine::SavedGameStatus status, const engine::SavedGame& game) {
         if (PlayCloudDataManager* manager = self.Get()) manager->ReadOpened(status, game, read);
     });
-    co_await engine::WaitUntil{[this] { return !_isProcessing; }};
+    auto finished = [this] { return !_isProcessing; };
+    co_await engine::WaitUntil{finished};
     if (loadAction) loadAction(*read);
     HideOverlay();
 }

@@ -100,7 +100,8 @@ TEST_F(Routines, AwaitingARoutineRunsItToItsEndFirst) {
 TEST_F(Routines, WaitUntilChecksFromTheNextFrame) {
     int counter = 0;
     auto routine = [](Host* h, int* c) -> Routine {
-        co_await WaitUntil{[c] { return *c >= 3; }};
+        auto reached = [c] { return *c >= 3; };
+        co_await WaitUntil{reached};
         h->log.push_back("done");
     };
     (void)host->StartRoutine(routine(host, &counter));
@@ -185,6 +186,25 @@ TEST_F(Routines, ManyRoutinesStartingOthersKeepWorking) {
     driver.StepFrames(10);
     EXPECT_EQ(host->log.size(), 1u + 3 + 9 + 27 + 81);
     EXPECT_EQ(RoutineScheduler::RunningCount(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+// A condition that owns shared state is released exactly once.
+TEST_F(Routines, WaitUntilWithAnOwningConditionIsDestroyedOnce) {
+    auto shared = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = shared;
+    auto routine = [](Host* h, std::shared_ptr<int> counter) -> Routine {
+        auto third = [counter] { return ++*counter >= 3; };
+        co_await WaitUntil{third};
+        h->log.push_back("done");
+    };
+    (void)host->StartRoutine(routine(host, std::move(shared)));
+    driver.StepFrames(5);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"done"}));
+    EXPECT_TRUE(watch.expired()) << "the condition and its captures are released";
 }
 
 } // namespace
