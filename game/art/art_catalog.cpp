@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/art/art_paths.h"
+#include "game/art/ui_art.h"
 
 namespace game::ArtCatalog {
 
@@ -59,6 +60,7 @@ std::vector<ArtFamily> Families() {
         for (int f = 0; f < kHeroAttackFrames; ++f) frames.paths.push_back(HeroPart(data, skin + std::to_string(first), kHeroAttack, f));
         families.push_back(std::move(frames));
     }
+    families.push_back({"Interface", UiArt::Paths()});
     return families;
 }
 

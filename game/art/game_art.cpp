@@ -5,6 +5,7 @@
 #include "game/art/mercenary_art.h"
 #include "game/art/monster_art.h"
 #include "game/art/portrait_layers.h"
+#include "game/art/ui_art.h"
 #include "game/art/weapon_art.h"
 
 namespace game {
@@ -16,6 +17,7 @@ void RegisterGameArt() {
     HeroArt::Register();
     MercenaryArt::Register();
     MonsterArt::Register();
+    UiArt::Register();
 }
 
 } // namespace game
