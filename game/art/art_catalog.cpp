@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "game/art/art_paths.h"
+#include "game/art/icon_art.h"
 #include "game/art/ui_art.h"
 
 namespace game::ArtCatalog {
@@ -61,6 +62,7 @@ std::vector<ArtFamily> Families() {
         families.push_back(std::move(frames));
     }
     families.push_back({"Interface", UiArt::Paths()});
+    families.push_back({"Icons", IconArt::Paths()});
     return families;
 }
 

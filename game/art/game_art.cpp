@@ -2,6 +2,7 @@
 
 #include "game/art/costume_art.h"
 #include "game/art/hero_art.h"
+#include "game/art/icon_art.h"
 #include "game/art/mercenary_art.h"
 #include "game/art/monster_art.h"
 #include "game/art/portrait_layers.h"
@@ -18,6 +19,7 @@ void RegisterGameArt() {
     MercenaryArt::Register();
     MonsterArt::Register();
     UiArt::Register();
+    IconArt::Register();
 }
 
 } // namespace game
