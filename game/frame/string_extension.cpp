@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/layers.h"
 #include "engine/core/log.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/util_string.h"
 
@@ -28,6 +29,14 @@ void StringExtension::ChangeLayersRecursively(engine::GameObject* node, std::str
         return;
     }
     node->VisitSubtree([layer](engine::GameObject& o) { o.SetLayer(layer); });
+}
+
+} // namespace game
+
+namespace game {
+
+void StringExtension::SetTop(engine::RectTransform* rect, float top) {
+    rect->SetOffsetMax({rect->OffsetMax().x, -top});
 }
 
 } // namespace game

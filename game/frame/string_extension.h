@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 }
 
 namespace game {
@@ -18,6 +19,8 @@ public:
     // The node and every descendant, depth first in child order; an unknown layer name changes
     // nothing (and is logged).
     static void ChangeLayersRecursively(engine::GameObject* node, std::string_view layerName);
+    // Keeps the rectangle's upper-right offset's x and sets its y to -top.
+    static void SetTop(engine::RectTransform* rect, float top);
 };
 
 } // namespace game

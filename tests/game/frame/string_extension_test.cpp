@@ -49,3 +49,40 @@ TEST(ChangeLayersRecursively, ReachesGrandchildrenAndIgnoresUnknownNames) {
 
 } // namespace
 } // namespace game
+
+#include "engine/core/frame_driver.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/frame/string_helper.h"
+
+namespace game {
+namespace {
+
+TEST(SetTop, KeepsTheRightOffsetAndMovesTheTopEdge) {
+    engine::World world;
+    auto* rect = engine::GameObject::Create("Content")->AddComponent<engine::RectTransform>();
+    rect->SetOffsetMax({12, -3});
+    StringExtension::SetTop(rect, 250);
+    EXPECT_EQ(rect->OffsetMax(), (engine::Vec2{12, -250}));
+}
+
+using StringHelperTest = test::DataTest;
+
+TEST_F(StringHelperTest, FillsItsTextOnStartOrShowsErrorWithoutAnId) {
+    ASSERT_TRUE(GameDataManager::Create());
+    engine::World world;
+    engine::FrameDriver driver(world, 1.0 / 60);
+    auto* label = engine::GameObject::Create("Label");
+    auto* text = label->AddComponent<engine::Text>();
+    label->AddComponent<StringHelper>()->_stringID = "Two_Lines";
+    auto* empty = engine::GameObject::Create("Empty");
+    auto* emptyText = empty->AddComponent<engine::Text>();
+    empty->AddComponent<StringHelper>();
+    engine::GameObject::Create("Bare")->AddComponent<StringHelper>()->_stringID = "Two_Lines";
+    driver.StepFrames(1);
+    EXPECT_EQ(text->GetText(), "첫줄\n둘째줄");
+    EXPECT_EQ(emptyText->GetText(), "[ERROR]");
+}
+
+} // namespace
+} // namespace game
