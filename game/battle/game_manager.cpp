@@ -4,6 +4,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
+#include "engine/audio/audio_controller.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -18,7 +19,6 @@
 #include "game/battle/monster_factory.h"
 #include "game/battle/monster_hp_calc.h"
 #include "game/battle/my_player.h"
-#include "game/battle/sound.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/string_extension.h"
 #include "game/frame/util_string.h"
@@ -266,7 +266,7 @@ PlayerHitStats GameManager::CurrentHitStats() const {
 }
 
 void GameManager::OnProjectileComplete() {
-    Sound::Play("Pet_Hit");
+    engine::AudioController::Play("Pet_Hit");
     if (engine::TweenAnimation* shake = _shakeMonster.Get()) shake->Restart();
 
     const WeaponData* weapon = Data().GetWeaponData(Save().myWeapon);
@@ -314,7 +314,7 @@ void GameManager::MercenaryHit(float dmg, const engine::Handle<engine::GameObjec
     AddDamage(dmg);
     if (effectPool) {
         if (engine::GameObject* effect = FirstInactiveChild(*effectPool)) effect->SetActive(true);
-        if (engine::Random::Below(2) == 1) Sound::Play("SwordHit01");
+        if (engine::Random::Below(2) == 1) engine::AudioController::Play("SwordHit01");
     }
     HitMonster();
 }
@@ -358,7 +358,7 @@ void GameManager::OnStageClear() {
                     menu->RefreshAllUi();
         }
         UpdateContentsUnLock(stage);
-        if (stage % 10 == 0) Sound::Play("BossClear");
+        if (stage % 10 == 0) engine::AudioController::Play("BossClear");
     }
     if (UIQuestPopup* quests = UIQuestPopup::instance()) quests->QuestProgress(1);
     LoadMonster();
@@ -369,7 +369,7 @@ void GameManager::OnBossStageClear() {
     if (IsBossClearFirstEnter) return;
     IsBossClearFirstEnter = true;
     Save().NextBossStage();
-    Sound::Play("BossWin");
+    engine::AudioController::Play("BossWin");
     const int bossStage = Save().GetBossStage();
     const int reward = static_cast<int>(Constant("Boss_Reward")) + bossStage * static_cast<int>(Constant("Boss_AddReward"));
     if (UICommonPopup* popup = UICommonPopup::instance()) {

@@ -4,13 +4,13 @@
 #include <string>
 #include <utility>
 
+#include "engine/audio/audio_controller.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/battle/game_manager.h"
-#include "game/battle/sound.h"
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
 #include "game/ui/ui_common_popup.h"
@@ -138,7 +138,7 @@ void UIStageInfo::Update() {
 void UIStageInfo::UpdateRound(float dt) {
     _curTime += dt;
     if (_curTime < MAX_CLEAR_TIME) return;
-    Sound::Play("BossWin");
+    engine::AudioController::Play("BossWin");
     ZentileEnd();
     _isZentile = false;
 }
@@ -157,7 +157,7 @@ void UIStageInfo::OnBossClockExpired() {
     SetShown(_bossLoss, true);
     if (gm->CurSceneState() == eSceneState::Boss) {
         gm->IsBossStageEnd = true;
-        Sound::Play("BossLose");
+        engine::AudioController::Play("BossLose");
         RunAfter(BossLossPopupDelay, [this] { BossStageFail(); });
         return;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_controller.h"
+#include "engine/audio/null_audio_device.h"
 #include "engine/core/layers.h"
 #include "engine/core/time.h"
 #include "engine/ui/text.h"
@@ -334,6 +336,26 @@ TEST_F(GameManagerTest, BossSceneFightsTheNextBossOnTwoCopiesAndPaysNoGold) {
     // Both copies end their death animation: the win counts once.
     EXPECT_EQ(Save().GetBossStage(), 7);
     EXPECT_EQ(StoredInt("ListTemp0"), 7);
+}
+
+TEST_F(GameManagerTest, BattleSoundsPlayOnHitsAndOnReachingABossStage) {
+    auto device = std::make_unique<engine::NullAudioDevice>();
+    engine::NullAudioDevice& played = *device;
+    engine::AudioController audio(std::move(device));
+    for (const char* name : {"Pet_Hit", "BossClear", "SwordHit01"})
+        audio.RegisterSound(name, engine::SoundRecipe().Add(engine::SynthTone(engine::Waveform::Sine, 440, 0.05f)), "SFX");
+    CreateData();
+    Save().Stage = 8;
+    StartQuiet();
+    Gm()._curMonsterHp = 1e9f;
+    Gm().OnProjectileComplete();
+    EXPECT_EQ(played.PlayedNames(), std::vector<std::string>{"Pet_Hit"});
+    played.ClearHistory();
+    Gm().LoadMonster();
+    KillAndAdvance(); // to stage 9
+    EXPECT_TRUE(played.PlayedNames().empty());
+    KillAndAdvance(); // to stage 10, a boss stage
+    EXPECT_EQ(played.PlayedNames(), std::vector<std::string>{"BossClear"});
 }
 
 } // namespace
