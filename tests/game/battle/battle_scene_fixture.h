@@ -52,8 +52,8 @@ protected:
         engine::Random::Seed(11);
         ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
         EventManager::Instance().Clear(true);
-        for (const char* path : {"Monster/Normal/Slime", "Monster/Normal/Bat", "Monster/SubBoss/Golem", "Monster/Boss/Dragon",
-                                 "Monster/Boss/Lich"})
+        for (const char* path : {"BattleTest/Normal/Slime", "BattleTest/Normal/Bat", "BattleTest/SubBoss/Golem", "BattleTest/Boss/Dragon",
+                                 "BattleTest/Boss/Lich"})
             RegisterMonsterTemplate(path);
     }
     void TearDown() override {
@@ -80,11 +80,11 @@ protected:
             engine::World::Batch batch;
             scene = BuildBattleScene(state);
             MonsterFactory& factory = *scene.monsterFactory;
-            factory._normal0 = factory._normal1 = factory._normal2 = factory._normal3 = {"Monster/Normal/Slime",
-                                                                                          "Monster/Normal/Bat"};
-            factory._subBoss0 = factory._subBoss1 = factory._subBoss2 = factory._subBoss3 = {"Monster/SubBoss/Golem"};
-            factory._boss = {"Monster/Boss/Dragon", "Monster/Boss/Lich", "Monster/Boss/Dragon", "Monster/Boss/Lich",
-                             "Monster/Boss/Dragon", "Monster/Boss/Lich", "Monster/Boss/Dragon"};
+            factory._normal0 = factory._normal1 = factory._normal2 = factory._normal3 = {"BattleTest/Normal/Slime",
+                                                                                          "BattleTest/Normal/Bat"};
+            factory._subBoss0 = factory._subBoss1 = factory._subBoss2 = factory._subBoss3 = {"BattleTest/SubBoss/Golem"};
+            factory._boss = {"BattleTest/Boss/Dragon", "BattleTest/Boss/Lich", "BattleTest/Boss/Dragon", "BattleTest/Boss/Lich",
+                             "BattleTest/Boss/Dragon", "BattleTest/Boss/Lich", "BattleTest/Boss/Dragon"};
         }
     }
     void Frames(long long n) { driver->StepFrames(n); }
