@@ -24,6 +24,8 @@ std::vector<ArtFamily> Families() {
     std::vector<ArtFamily> families;
     families.push_back(Numbered("WeaponIcon", 1, kWeaponCount, WeaponIcon));
     families.push_back(Numbered("WeaponSprite", 1, kWeaponCount, WeaponSprite));
+    families.push_back(Numbered("MaterialIcon", 0, kMaterialCount - 1, MaterialIcon));
+    families.push_back(Numbered("PetIcon", 0, kPetCount - 1, PetIcon));
     families.push_back(Numbered("HairIcon", 0, kCostumeCount - 1, HairIcon));
     families.push_back(Numbered("ClothIcon", 0, kCostumeCount - 1, ClothIcon));
     families.push_back(Numbered("PortraitBody", 0, kCostumeCount - 1, PortraitBody));

@@ -3,6 +3,7 @@
 #include "game/art/costume_art.h"
 #include "game/art/hero_art.h"
 #include "game/art/icon_art.h"
+#include "game/art/item_art.h"
 #include "game/art/mercenary_art.h"
 #include "game/art/monster_art.h"
 #include "game/art/portrait_layers.h"
@@ -20,6 +21,7 @@ void RegisterGameArt() {
     MonsterArt::Register();
     UiArt::Register();
     IconArt::Register();
+    ItemArt::Register();
 }
 
 } // namespace game
