@@ -49,9 +49,9 @@ UIDialog* Build(engine::GameObject* canvas, const char* name, DialogKind kind) {
     CharacterDialogBuilder::BuildPortrait(portrait, dialog);
 
     engine::GameObject* box = UiBuilder::Node(root, "Box", {0.5f, 0}, {0, 24}, {680, kBoxHeight}, {0.5f, 0});
-    UiBuilder::AddImage(box, PopupArt::kFrame)->SetRaycastTarget(false);
+    UiBuilder::AddImage(box, PopupArt::kDialogBox)->SetRaycastTarget(false);
 
-    engine::GameObject* plate = UiBuilder::Node(box, "NamePlate", {0, 1}, {28, 0}, {240, 60}, {0, 0.5f});
+    engine::GameObject* plate = UiBuilder::Node(box, "NamePlate", {0, 1}, {28, 0}, {240, 56}, {0, 0.5f});
     UiBuilder::AddImage(plate, PopupArt::kNamePlate)->SetRaycastTarget(false);
     engine::GameObject* nameText = UiBuilder::Fill(plate, "Name", 12, 4, 12, 4);
     dialog->_name = UiBuilder::AddText(nameText, "", 30, engine::Color::White(), engine::TextAnchor::MiddleCenter,
@@ -73,7 +73,7 @@ UIDialog* Build(engine::GameObject* canvas, const char* name, DialogKind kind) {
         if (handle) handle->OnClose();
     });
     engine::GameObject* no = UiBuilder::Node(box, "No", {1, 0}, {-126, 30}, {180, 72}, {0.5f, 0});
-    UiBuilder::AddButton(no, PopupArt::kButtonGrey, UiBuilder::Local("CommonPopup_Button_No"), 30,
+    UiBuilder::AddButton(no, PopupArt::kButtonBlue, UiBuilder::Local("CommonPopup_Button_No"), 30,
                          engine::Color::White(), [handle] {
                              if (!handle) return;
                              handle->OnCancel();

@@ -3,6 +3,8 @@
 // text box with the speaker's name plate. The message dialog closes (or moves to the next line)
 // on a tap anywhere; the confirmation dialog instead has yes and no buttons: yes is the
 // dialog's closing tap (it runs the end action), no hides it without running anything.
+#include "game/art/art_paths.h"
+
 namespace engine {
 class GameObject;
 }
@@ -13,8 +15,9 @@ class UIDialog;
 
 class CharacterDialogBuilder {
 public:
-    static constexpr float kPortraitWidth = 360;
-    static constexpr float kPortraitHeight = 480;
+    // Every portrait layer at the art's own size, so the hair heights line up with its drawing.
+    static constexpr float kPortraitWidth = ArtPaths::kPortraitWidth;
+    static constexpr float kPortraitHeight = ArtPaths::kPortraitHeight;
 
     // UIManager's `_playerDialog`.
     static UIDialog* BuildCharacterDialog(engine::GameObject* canvas);

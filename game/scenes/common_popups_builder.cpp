@@ -42,7 +42,7 @@ void CommonPopupsBuilder::BuildWindow(engine::GameObject* root, CommonPopupBase*
 
     popup->_okBtn = ButtonOn(window, "OK", 0, PopupArt::kButtonYellow, kLabelBrown, &CommonPopupBase::OnOk, popup);
     popup->_yesBtn = ButtonOn(window, "Yes", -128, PopupArt::kButtonYellow, kLabelBrown, &CommonPopupBase::OnYes, popup);
-    popup->_noBtn = ButtonOn(window, "No", 128, PopupArt::kButtonGrey, engine::Color::White(),
+    popup->_noBtn = ButtonOn(window, "No", 128, PopupArt::kButtonBlue, engine::Color::White(),
                              &CommonPopupBase::OnCancel, popup);
 
     engine::GameObject* x = UiBuilder::Node(window, "XButton", {1, 1}, {-14, -14}, {76, 76}, {0.5f, 0.5f});

@@ -1,25 +1,30 @@
 #pragma once
-// The art of the message surfaces, drawn in code: popup frames, buttons, the name plate, the
-// toast, the connecting spinner and the currency bar with its icons. Paths under "UI_Popup/"
-// and "UI_Goods/"; Register once per process (it replaces nothing else).
+// The art of the message surfaces: the game's interface art (popup frame, dialog box, name
+// plate, toast, buttons), its currency icons and portrait layers, and three pictures of their
+// own drawn here under "UI_Popup/": the connecting spinner, the dialog's next-line mark and the
+// pill behind a currency counter. Register once per process (and again after the sprite
+// provider's registry is cleared).
 #include <string_view>
+
+#include "game/art/art_paths.h"
 
 namespace game {
 
 class PopupArt {
 public:
-    static constexpr std::string_view kFrame = "UI_Popup/frame";
-    static constexpr std::string_view kButtonYellow = "UI_Popup/button_yellow";
-    static constexpr std::string_view kButtonGrey = "UI_Popup/button_grey";
-    static constexpr std::string_view kButtonX = "UI_Popup/button_x";
-    static constexpr std::string_view kNamePlate = "UI_Popup/name_plate";
-    static constexpr std::string_view kNextMark = "UI_Popup/next";
-    static constexpr std::string_view kToast = "UI_Popup/toast";
+    static constexpr std::string_view kFrame = ArtPaths::kPopup;
+    static constexpr std::string_view kDialogBox = ArtPaths::kDialogBox;
+    static constexpr std::string_view kNamePlate = ArtPaths::kNamePlate;
+    static constexpr std::string_view kToast = ArtPaths::kToast;
+    static constexpr std::string_view kButtonYellow = ArtPaths::kButtonYellow;
+    static constexpr std::string_view kButtonBlue = ArtPaths::kButtonBlue;
+    static constexpr std::string_view kButtonX = ArtPaths::kButtonClose;
+    static constexpr std::string_view kGemIcon = ArtPaths::kIconGem;
+    static constexpr std::string_view kGoldIcon = ArtPaths::kIconGold;
+    static constexpr std::string_view kWeaponBoxIcon = ArtPaths::kIconWeaponBox;
     static constexpr std::string_view kSpinner = "UI_Popup/spinner";
-    static constexpr std::string_view kGoodsBar = "UI_Goods/bar";
-    static constexpr std::string_view kGemIcon = "UI_Goods/icon_gem";
-    static constexpr std::string_view kGoldIcon = "UI_Goods/icon_gold";
-    static constexpr std::string_view kWeaponBoxIcon = "UI_Goods/icon_box";
+    static constexpr std::string_view kNextMark = "UI_Popup/next";
+    static constexpr std::string_view kGoodsBar = "UI_Popup/goods_bar";
 
     static void Register();
 };

@@ -47,7 +47,7 @@ void BuildCharPopup(engine::GameObject& root) {
     avatar->SetInventoryAvatar(save ? save->CurrentSelectCloth : 0, save ? save->CurrentSelectHair : 0, Emotion::SMILE);
 
     // The name plate stands over the foot of the figure.
-    engine::GameObject* plate = UiBuilder::Node(window, "NamePlate", {0.5f, 0.5f}, {0, -120}, {360, 72});
+    engine::GameObject* plate = UiBuilder::Node(window, "NamePlate", {0.5f, 0.5f}, {0, -120}, {360, 56});
     UiBuilder::AddImage(plate, PopupArt::kNamePlate);
     const GameDataManager* data = GameDataManager::instance();
     UiBuilder::AddText(UiBuilder::Fill(plate, "Name", 12, 4, 12, 4), data ? data->myName() : std::string(), 32,

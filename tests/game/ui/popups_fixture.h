@@ -23,7 +23,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/scenes/popup_art.h"
-#include "game/scenes/portrait_art.h"
 
 namespace game::test {
 
@@ -42,7 +41,6 @@ protected:
         engine::Log::SetQuiet(true);
         engine::SpriteProvider::ClearRegistry();
         PopupArt::Register();
-        PortraitArt::Register();
         EventManager::Instance().Clear(true);
         EventManager::Instance().Init();
         canvas = engine::GameObject::Create("Canvas");
