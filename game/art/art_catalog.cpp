@@ -63,6 +63,11 @@ std::vector<ArtFamily> Families() {
         for (int f = 0; f < kHeroAttackFrames; ++f) frames.paths.push_back(HeroPart(data, skin + std::to_string(first), kHeroAttack, f));
         families.push_back(std::move(frames));
     }
+    ArtFamily effects{"Effects", {}};
+    for (const EffectFamily& effect : kEffects)
+        for (int f = 0; f < effect.frames; ++f) effects.paths.push_back(Effect(effect.name, f));
+    families.push_back(std::move(effects));
+    families.push_back({"Particles", {std::string(kParticleStar), std::string(kParticleDot), std::string(kParticleSpark)}});
     families.push_back({"Interface", UiArt::Paths()});
     families.push_back({"Icons", IconArt::Paths()});
     return families;

@@ -1,6 +1,7 @@
 #include "game/art/game_art.h"
 
 #include "game/art/costume_art.h"
+#include "game/art/effect_art.h"
 #include "game/art/hero_art.h"
 #include "game/art/icon_art.h"
 #include "game/art/item_art.h"
@@ -22,6 +23,7 @@ void RegisterGameArt() {
     UiArt::Register();
     IconArt::Register();
     ItemArt::Register();
+    EffectArt::Register();
 }
 
 } // namespace game
