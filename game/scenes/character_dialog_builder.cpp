@@ -62,6 +62,8 @@ UIDialog* Build(engine::GameObject* canvas, const char* name, DialogKind kind) {
     dialog->_limitVisible = UiBuilder::AddText(talk, "", 30, kTextBrown, engine::TextAnchor::UpperLeft);
     dialog->_limitVisible->SetLineSpacing(1.15f);
 
+    // Hidden until the first line; the dialog shows itself.
+    root->SetActive(false);
     if (kind == DialogKind::Message) {
         engine::GameObject* next = UiBuilder::Node(box, "Next", {1, 0}, {-44, 36}, {36, 28});
         UiBuilder::AddImage(next, PopupArt::kNextMark)->SetRaycastTarget(false);

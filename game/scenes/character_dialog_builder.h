@@ -2,7 +2,8 @@
 // Scene data of the character dialogs: a full-screen layer with the portrait standing on a
 // text box with the speaker's name plate. The message dialog closes (or moves to the next line)
 // on a tap anywhere; the confirmation dialog instead has yes and no buttons: yes is the
-// dialog's closing tap (it runs the end action), no hides it without running anything.
+// dialog's closing tap (it runs the end action), no hides it without running anything. Both
+// start hidden.
 #include "game/art/art_paths.h"
 
 namespace engine {

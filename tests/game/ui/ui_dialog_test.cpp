@@ -18,7 +18,6 @@ protected:
     void SetUp() override {
         test::PopupsTest::SetUp();
         dialog = Built([&] { return CharacterDialogBuilder::BuildCharacterDialog(canvas); });
-        dialog->gameObject()->SetActive(false); // the main scene starts with the dialog hidden
         driver.StepFrames(1);
     }
 
@@ -37,6 +36,7 @@ protected:
 };
 
 TEST_F(UIDialogTest, EmptyListShowsNothingAndNeverRunsItsEndAction) {
+    ASSERT_FALSE(DialogShown()) << "hidden until the first line";
     int ended = 0;
     dialog->ListDialog("하늘", {}, 0, 0, {}, Counting(&ended));
     driver.StepFrames(2);
