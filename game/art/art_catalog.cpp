@@ -68,6 +68,8 @@ std::vector<ArtFamily> Families() {
         for (int f = 0; f < effect.frames; ++f) effects.paths.push_back(Effect(effect.name, f));
     families.push_back(std::move(effects));
     families.push_back({"Particles", {std::string(kParticleStar), std::string(kParticleDot), std::string(kParticleSpark)}});
+    families.push_back(Numbered("StageBackground", 1, kStageBackgroundCount, StageBackground));
+    families.push_back({"Screens", {std::string(kBackgroundBoss), std::string(kBackgroundPuzzle), std::string(kBackgroundLogo), std::string(kBackgroundMenu)}});
     families.push_back({"Interface", UiArt::Paths()});
     families.push_back({"Icons", IconArt::Paths()});
     return families;

@@ -1,5 +1,6 @@
 #include "game/art/game_art.h"
 
+#include "game/art/background_art.h"
 #include "game/art/costume_art.h"
 #include "game/art/effect_art.h"
 #include "game/art/hero_art.h"
@@ -24,6 +25,7 @@ void RegisterGameArt() {
     IconArt::Register();
     ItemArt::Register();
     EffectArt::Register();
+    BackgroundArt::Register();
 }
 
 } // namespace game
