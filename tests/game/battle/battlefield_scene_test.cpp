@@ -99,8 +99,12 @@ TEST_F(BattlefieldSceneTest, AProjectileLaunchedAgainInFlightStillHitsOnce) {
     bullet->Play();
     Frames(3);
     bullet->Play(); // a new flight replaces the old one's listeners
-    EXPECT_EQ(HitTimes(3.0).size(), 1u);
+    const float hp = Gm().CurMonsterHp();
+    for (int frame = 0; Gm().CurMonsterHp() == hp && frame < 180; ++frame) Frames(1);
+    // The frame of the hit: one number for one hit.
+    EXPECT_EQ(ActiveChildren(*Gm()._transEffectPool) + ActiveChildren(*Gm()._transEffectPoolCritical), 1u);
     EXPECT_FALSE(bullet->gameObject()->ActiveSelf());
+    EXPECT_TRUE(HitTimes(2.0).empty());
 }
 
 // A long session with everyone fighting: numbers, hit effects, projectiles and arrows all
