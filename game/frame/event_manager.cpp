@@ -23,7 +23,8 @@ void EventManager::RunFramePass() {
     for (const SubscribeData& u : _unsubscribeOnThisFrame) {
         auto it = _subscribeList.find(u.topic);
         if (it == _subscribeList.end()) continue;
-        const std::size_t removed = std::erase_if(it->second, [&](const SubscribeData& s) { return s.listener == u.listener; });
+        const std::size_t removed = std::erase_if(
+            it->second, [&](const SubscribeData& s) { return s.listener == u.listener && s.sequence < u.sequence; });
         if (removed > 0 && it->second.empty()) _subscribeList.erase(it);
     }
     _unsubscribeOnThisFrame.clear();
@@ -61,7 +62,7 @@ void EventManager::Deliver(KVR::Event* e) {
             engine::Log::Error("event handler failed with an unknown error");
         }
         if (HasOption(s.option, SubscribeOption::Once))
-            _unsubscribeOnThisFrame.push_back({s.topic, s.listener, SubscribeOption::None});
+            _unsubscribeOnThisFrame.push_back({s.topic, s.listener, SubscribeOption::None, ++_sequence});
     }
 }
 

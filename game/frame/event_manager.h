@@ -3,6 +3,7 @@
 // the pass: queued subscriptions, then unsubscriptions, then delivery in queue order. A
 // publisher therefore never sees its event delivered synchronously. Events published by a
 // handler during the pass are delivered in the next pass.
+#include <cstdint>
 #include <map>
 #include <typeindex>
 #include <vector>
@@ -20,6 +21,9 @@ public:
         std::type_index topic;
         EventHandler listener;
         SubscribeOption option;
+        // When it was queued: an unsubscription removes only subscriptions queued before it,
+        // so a new subscriber at the address of one that just left keeps its subscription.
+        std::uint64_t sequence = 0;
     };
     struct PublishData {
         KVR::IEventListener* target;
@@ -31,10 +35,10 @@ public:
     void Release() override;
 
     template <typename T> void Subscribe(EventHandler listener, SubscribeOption option = SubscribeOption::None) {
-        _subscribeOnThisFrame.push_back({typeid(T), std::move(listener), option});
+        _subscribeOnThisFrame.push_back({typeid(T), std::move(listener), option, ++_sequence});
     }
     template <typename T> void Unsubscribe(EventHandler listener) {
-        _unsubscribeOnThisFrame.push_back({typeid(T), std::move(listener), SubscribeOption::None});
+        _unsubscribeOnThisFrame.push_back({typeid(T), std::move(listener), SubscribeOption::None, ++_sequence});
     }
     template <typename T> void Publish(T* e) { _publishOnThisFrame.push_back({nullptr, e}); }
     template <typename T> void Send(KVR::IEventListener* target, T* e) { _publishOnThisFrame.push_back({target, e}); }
@@ -56,6 +60,7 @@ private:
     std::vector<SubscribeData> _unsubscribeOnThisFrame;
     std::vector<PublishData> _publishOnThisFrame;
     std::vector<PublishData> _delivering; // reused so a warm pass allocates nothing
+    std::uint64_t _sequence = 0;
 };
 
 } // namespace game

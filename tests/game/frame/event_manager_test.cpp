@@ -82,6 +82,25 @@ TEST_F(Bus, UnsubscribeQueuedWithAPublishWinsAndAFreshlyBoundHandlerMatches) {
     EXPECT_EQ(bus.SubscriptionCount(), 0u);
 }
 
+TEST_F(Bus, ANewSubscriberAtTheAddressOfOneThatJustLeftKeepsItsSubscription) {
+    // A view destroyed and rebuilt in one frame can get the same address; its handler then
+    // equals the old one.
+    Listener l;
+    bus.Subscribe<Event_UpdateCurrency>(l.Handler());
+    driver.StepFrames(1);
+    bus.Unsubscribe<Event_UpdateCurrency>(l.Handler()); // the old view leaves
+    bus.Subscribe<Event_UpdateCurrency>(l.Handler());   // the new one arrives
+    Publish(2, 2, 2);
+    driver.StepFrames(1);
+    EXPECT_EQ(l.seen, (std::vector<Seen>{{2, 2, 2}}));
+    EXPECT_EQ(bus.SubscriptionCount(), 1u);
+
+    bus.Subscribe<Event_UpdateCurrency>(l.Handler());
+    bus.Unsubscribe<Event_UpdateCurrency>(l.Handler()); // leaves after arriving: both go
+    driver.StepFrames(1);
+    EXPECT_EQ(bus.SubscriptionCount(), 0u);
+}
+
 TEST_F(Bus, OnceSubscriberGetsExactlyOneEventEvenWithTwoInAPass) {
     Listener once, always;
     bus.Subscribe<Event_UpdateCurrency>(once.Handler(), SubscribeOption::Once);
