@@ -37,6 +37,12 @@ using engine::GameObject;
 using engine::Vec3;
 
 // --- Layout (battlefield units; aim points relative to the monster's feet) ---------------
+// Two rows at the character's feet: the six melee fighters in front (lower on the screen,
+// drawn over), bows and staves behind.
+constexpr float kFirstColumn = -3.3f;
+constexpr float kColumnSpacing = 0.55f;
+constexpr float kFrontRow = -2.2f;
+constexpr float kBackRow = -1.55f;
 constexpr float kFigureScale = 0.45f;
 constexpr float kMeleeLunge = 0.25f;
 constexpr float kIdleBob = 0.03f;
@@ -50,7 +56,8 @@ constexpr float kMeteorSpin = 12.0f; // degrees per frame
 constexpr float kSpellLife = 0.5f;
 constexpr engine::Vec2 kBoltBox{0.6f, 2.5f};
 constexpr float kCastSparkleSpeed = 6.0f; // x the one-sixth of PlayEvent: normal speed
-constexpr int kFigureOrder = 10;
+constexpr int kFrontOrder = 11;
+constexpr int kBackOrder = 10;
 constexpr int kEffectOrder = 20;
 constexpr float kMenuFigureSize = 192;
 
@@ -227,14 +234,23 @@ Hero* AddBehaviour(GameObject& slot, Kind kind, const std::string& member, GameO
     return nullptr;
 }
 
+// Column by rank within its row: the three of a kind stand side by side.
+int Column(eMercenary type) {
+    const int rank = static_cast<int>(type) / 4; // 01, 02, 03 of a kind
+    const int kindInRow = static_cast<int>(type) % 4 % 2;
+    return kindInRow * 3 + rank;
+}
+
 Hero* BuildMercenary(GameObject& slot, eMercenary type, GameObject* atMonster, GameObject* aims) {
     const std::string member(ArtPaths::kMercenaryNames[static_cast<std::size_t>(type)]);
     const Kind kind = KindOf(type);
+    const bool front = IsMelee(kind);
+    slot.SetLocalPosition({kFirstColumn + kColumnSpacing * static_cast<float>(Column(type)), front ? kFrontRow : kBackRow, 0});
     GameObject* figure = GameObject::Create("Figure", &slot);
     figure->SetLocalScale(Vec3::One() * kFigureScale);
     auto* sprite = figure->AddComponent<engine::SpriteRenderer>();
     sprite->SetSprite(ArtPaths::MercenarySprite(member));
-    sprite->SetSortingOrder(kFigureOrder);
+    sprite->SetSortingOrder(front ? kFrontOrder : kBackOrder);
 
     std::vector<AnimationState> states;
     states.push_back(IdleState(member));

@@ -1,6 +1,6 @@
 #pragma once
 // Scene data of the twelve mercenaries: on each slot of the battle controller's mercenary list
-// (index = eMercenary) the figure, its animator and the behaviour of its kind (Gladiator,
+// (index = eMercenary) its place in the formation, the figure, its animator and the behaviour of its kind (Gladiator,
 // Assassin, Archer; Magician01 for Wizard01's meteor, Magician02 for Wizard02's shock,
 // Magician03 for Wizard03's frost), with the arrows, aim points and spell effects they use.
 // Also the figures the mercenary menu and popup show ("Mercenary/UiCharacter/{member}").

@@ -36,7 +36,7 @@ KindLook LookOf(Kind kind) {
     switch (kind) {
     case Kind::Normal: return {1.0f, {1.8f, 2.0f}, 0.04f};
     case Kind::SubBoss: return {1.2f, {2.0f, 2.2f}, 0.03f};
-    case Kind::Boss: return {1.0f, {3.0f, 3.3f}, 0.02f};
+    case Kind::Boss: return {0.8f, {3.0f, 3.3f}, 0.02f}; // the larger art, brought within the view
     }
     return {1.0f, {1.8f, 2.0f}, 0.04f};
 }
