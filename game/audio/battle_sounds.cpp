@@ -1,5 +1,7 @@
 #include "game/audio/battle_sounds.h"
 
+#include <vector>
+
 #include "engine/audio/audio_controller.h"
 
 namespace game {
@@ -15,6 +17,22 @@ SoundRecipe Swish(float fromHz, float toHz, float seconds, std::uint32_t seed) {
     return SoundRecipe()
         .Add(SynthTone(Waveform::Noise, fromHz, seconds).SweepTo(toHz).Shape(0.02f, 0.05f, 0.6f, 0.08f).Gain(0.45f))
         .Seed(seed);
+}
+
+// Rising notes, the last one held.
+SoundRecipe Fanfare(const std::vector<float>& notes) {
+    constexpr float kStep = 0.12f;
+    constexpr float kHold = 0.45f;
+    SoundRecipe recipe;
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        const float seconds = i + 1 == notes.size() ? kHold : kStep;
+        recipe.Add(SynthTone(Waveform::Square, notes[i], seconds)
+                       .At(kStep * static_cast<float>(i))
+                       .Duty(0.35f)
+                       .Shape(0.005f, 0.05f, 0.7f, 0.08f)
+                       .Gain(0.3f));
+    }
+    return recipe;
 }
 
 } // namespace
@@ -40,6 +58,15 @@ void BattleSounds::Register(engine::AudioController& audio) {
                             .Add(SynthTone(Waveform::Noise, 0, 0.3f).Shape(0.001f, 0.1f, 0.4f, 0.1f).Gain(0.3f))
                             .Seed(22),
                         kCategory);
+    // The battle controller's own: a projectile's hit, a boss stage cleared, a boss fight won.
+    audio.RegisterSound("Pet_Hit",
+                        SoundRecipe()
+                            .Add(SynthTone(Waveform::Sine, 600, 0.12f).SweepTo(180).Shape(0.002f, 0.05f, 0.4f, 0.05f).Gain(0.5f))
+                            .Add(SynthTone(Waveform::Noise, 4000, 0.05f).Gain(0.2f))
+                            .Seed(24),
+                        kCategory);
+    audio.RegisterSound("BossClear", Fanfare({523.25f, 659.25f, 783.99f}), kCategory);
+    audio.RegisterSound("BossWin", Fanfare({523.25f, 659.25f, 783.99f, 1046.5f}), kCategory);
     audio.RegisterSound("SwordHit01",
                         SoundRecipe()
                             .Add(SynthTone(Waveform::Square, 900, 0.07f).SweepTo(500).Gain(0.35f))

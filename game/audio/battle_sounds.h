@@ -1,6 +1,6 @@
 #pragma once
-// The sounds of the mercenaries' attacks, made in code: the three weapon swishes, the arrow's
-// thud, the meteor, the shock and the sword hit.
+// The battle's sounds, made in code: the mercenaries' three weapon swishes, the arrow's thud,
+// the meteor, the shock and the sword hit; the projectile's hit and the two boss fanfares.
 namespace engine {
 class AudioController;
 }
