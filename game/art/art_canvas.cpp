@@ -283,7 +283,8 @@ void ArtCanvas::Outline(float pixels, Color colour) {
         for (int x = 0; x < w; ++x) {
             const std::size_t i = index(x, y);
             if (inside[i]) continue;
-            const float coverage = Clamp01(pixels + 0.5f - nearest[i]);
+            // Centre to centre: the shape's edge lies half a pixel before the nearest centre.
+            const float coverage = Clamp01(pixels + 1.0f - nearest[i]);
             if (coverage <= 0) continue;
             const Rgba8 ring = Rgba8::From({colour.r, colour.g, colour.b, colour.a * coverage});
             _image.Data()[i] = Over(ring, _image.Data()[i]);

@@ -57,8 +57,10 @@ void Stab(ArtCanvas& c, float t) {
     for (int i = 0; i < 5; ++i) {
         const float y = 60 + static_cast<float>(i) * 18, len = 50 + 30 * static_cast<float>(i % 2);
         const float x = 20 + 80 * t;
-        c.Line({x, y}, {x + len, y}, 5 * fade + 1, WithAlpha(Hex(0xC8A0FF), fade));
+        c.Line({x, y}, {x + len, y}, 5 * fade + 1,
+               engine::Paint::Linear({x, y}, WithAlpha(Hex(0x7A3AE0), 0), {x + len, y}, WithAlpha(Hex(0xE8D8FF), fade)));
     }
+    c.Glow({140, 96}, 40 + 30 * t, WithAlpha(Hex(0xB07AFF), 0.7f * fade));
     c.Polygon(ShapePoints::Star({140, 96}, 34 * (0.5f + t), 8, 5, -90 + 40 * t), WithAlpha(Hex(0xF0E0FF), fade));
 }
 

@@ -47,7 +47,8 @@ struct Pose {
 Pose PoseOf(bool attack, int frame) {
     if (!attack) {
         const float t = static_cast<float>(frame) / ArtPaths::kHeroIdleFrames * 2 * std::numbers::pi_v<float>;
-        return {3 * std::sin(t), 0, 50 + 4 * std::sin(t), 30 + 4 * std::sin(t)};
+        // Sine and cosine together, so no two of the frames are the same picture.
+        return {3 * std::sin(t), 1.5f * std::cos(t), 50 + 4 * std::cos(t), 30 + 4 * std::sin(t + 1)};
     }
     constexpr std::array<Pose, ArtPaths::kHeroAttackFrames> swing{{
         {0, -2, 120, -20}, {-2, -5, 155, -55}, {0, 2, 120, 30}, {3, 10, 70, 105}, {3, 9, 40, 135}, {1, 4, 45, 80}}};

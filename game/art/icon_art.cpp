@@ -158,6 +158,18 @@ void Bag(ArtCanvas& c) {
     Coin(c, {48, 60}, 14);
 }
 
+// The shop tab: a market stall with a striped awning and a coin sign.
+void Stall(ArtCanvas& c) {
+    c.Rectangle({18, 44, 60, 40}, Lit(Hex(0xC8864A), 44, 84));
+    c.Rectangle({30, 56, 36, 28}, Hex(0x6A3A22));
+    for (int i = 0; i < 5; ++i) {
+        const float x = 12 + static_cast<float>(i) * 14.4f;
+        c.Polygon(Points{{x, 22}, {x + 14.4f, 22}, {x + 14.4f, 42}, {x + 7.2f, 48}, {x, 42}}, i % 2 == 0 ? Hex(0xE8403A) : Hex(0xF8F4EC));
+    }
+    c.Rectangle({10, 16, 76, 8}, Hex(0xB8302A));
+    Coin(c, {48, 68}, 10);
+}
+
 void Gift(ArtCanvas& c) {
     c.RoundRect({16, 40, 64, 42}, 5, Lit(Hex(0x5A8AF0), 40, 82));
     c.RoundRect({12, 30, 72, 16}, 5, Lit(Hex(0x6A9AFF), 30, 46));
@@ -408,7 +420,7 @@ const std::unordered_map<std::string_view, Drawer>& Drawers() {
 // The bottom menu's tab icons, by eMenu member name.
 const std::unordered_map<std::string_view, Drawer>& MenuDrawers() {
     static const std::unordered_map<std::string_view, Drawer> drawers{
-        {"Weapon", CrossedSwords}, {"Enchant", Anvil}, {"MyRoom", Hanger}, {"Mercenary", Helmet}, {"Shop", Bag}};
+        {"Weapon", CrossedSwords}, {"Enchant", Anvil}, {"MyRoom", Hanger}, {"Mercenary", Helmet}, {"Shop", Stall}};
     return drawers;
 }
 
@@ -456,7 +468,6 @@ std::vector<std::string> Paths() {
     std::vector<std::string> paths;
     for (const auto& [path, drawer] : Drawers()) paths.emplace_back(path);
     for (const auto& [menu, drawer] : MenuDrawers()) paths.push_back(ArtPaths::MenuIcon(menu));
-    for (const auto& [alias, target] : BuffAliases()) paths.emplace_back(alias);
     for (const auto& [path, drawer] : EnchantDrawers()) paths.push_back(path);
     std::sort(paths.begin(), paths.end());
     return paths;

@@ -14,7 +14,7 @@
 namespace game::IconArt {
 
 std::optional<engine::SpriteArt> Draw(std::string_view path);
-// Every path drawn here, sorted.
+// Every path drawn here, sorted (the buff aliases left out: they repeat the buff icons).
 std::vector<std::string> Paths();
 void Register();
 

@@ -6,16 +6,13 @@
 #include "game/art/art_paths.h"
 #include "game/art/chibi_face.h"
 #include "game/art/chibi_hair.h"
+#include "game/ui/ui_dialog.h"
 
 namespace game::PortraitLayers {
 
 namespace {
 
 constexpr float kOutline = 4;
-// The dialog's hair offsets (UIDialog: y 63, or 151 for the tall hair 3).
-constexpr float kHairY = 63;
-constexpr float kTallHairY = 151;
-constexpr int kTallHairIndex = 3;
 
 engine::Affine2D HeadSpace(float raise) {
     return engine::Affine2D::FromTrs({kHeadCentre.x, kHeadCentre.y + raise}, 0, {kHeadScale, kHeadScale});
@@ -25,7 +22,8 @@ ArtCanvas LayerCanvas() { return ArtCanvas(ArtPaths::kPortraitWidth, ArtPaths::k
 
 } // namespace
 
-float HairRaise(int hairIndex) { return hairIndex == kTallHairIndex ? kTallHairY : kHairY; }
+// The dialog's hair heights above the body (the tall hair 3 sits higher).
+float HairRaise(int hairIndex) { return hairIndex == UIDialog::kTallHairIndex ? UIDialog::kTallHairY : UIDialog::kHairY; }
 
 ChibiOutfit::Torso BustTorso() { return {88, 122, 292, 100, 112, 26}; }
 
