@@ -1,5 +1,5 @@
 // The visual pieces of the battle in a bare world: the frame animation, the effect service,
-// the lightning's contact, the particle events and the spawn pool.
+// the lightning's contact, the particle events, the spawn pool and the spin.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/effect_manager.h"
 #include "game/battle/play_event.h"
+#include "game/battle/rotate_object.h"
 #include "game/battle/spawn_pool_manager.h"
 #include "game/battle/sprite_animation.h"
 #include "game/battle/thunder_bolt.h"
@@ -231,6 +232,25 @@ TEST_F(EffectComponentsTest, SpawnPoolHandsOutFreeCopiesAndGrows) {
     EXPECT_EQ(b->LocalPosition(), Vec3{});
     EXPECT_FLOAT_EQ(b->LocalRotation(), 0);
     EXPECT_EQ(spawns->GetSpawn("Spark"), a);
+}
+
+TEST_F(EffectComponentsTest, ASpinStartsAfterItsDelayAndEasesToItsRate) {
+    RotateObject* spin = nullptr;
+    {
+        engine::World::Batch batch;
+        spin = GameObject::Create("Meteor")->AddComponent<RotateObject>();
+        spin->m_delay = 0.5f;
+        spin->RotateOffset = {0, 0, 10};
+    }
+    driver->RunFor(0.45);
+    EXPECT_FLOAT_EQ(spin->gameObject()->LocalRotation(), 0);
+    driver->RunFor(0.1);
+    const float early = spin->RotateMulti.z;
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 1);
+    EXPECT_GT(spin->gameObject()->LocalRotation(), 0);
+    driver->RunFor(10);
+    EXPECT_NEAR(spin->RotateMulti.z, 10, 0.01f);
 }
 
 } // namespace
