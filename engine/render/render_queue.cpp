@@ -49,7 +49,7 @@ public:
     void Walk(GameObject& object, const Affine2D& parent, float parentZ, int batch, int mask) {
         if (!object.ActiveInHierarchy()) return;
         const std::size_t tree = _tree++;
-        const Canvas* canvas = nullptr;
+        Canvas* canvas = nullptr;
         const Graphic* graphic = nullptr;
         const RectMask2D* rectMask = nullptr;
         for (const auto& component : object.Components()) {
@@ -61,7 +61,7 @@ public:
             else if (auto* m = dynamic_cast<RectMask2D*>(c)) rectMask = m;
             else if (auto* camera = dynamic_cast<Camera*>(c)) cameras.push_back({camera, tree});
         }
-        if (canvas && batch < 0) const_cast<Canvas*>(canvas)->UpdateRootTransform();
+        if (canvas && batch < 0) canvas->UpdateRootTransform();
 
         const Vec3 p = object.LocalPosition(), s = object.LocalScale();
         const Affine2D local = parent * Affine2D::FromTrs({p.x, p.y}, object.LocalRotation(), {s.x, s.y});

@@ -132,6 +132,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
     if (!headless && DesktopDisplayMissing())
         return R::Fail(std::string(kNoDisplay) + " (DISPLAY and WAYLAND_DISPLAY are not set); run with --headless");
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    else SDL_ResetHint(SDL_HINT_VIDEODRIVER); // a headless platform earlier in the process set it
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
