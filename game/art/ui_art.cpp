@@ -92,7 +92,8 @@ SpriteArt Bar(Color fill, bool back) {
         c.RoundRect({4, 4, 248, 24}, 12, Vertical(4, Shade(fill, 0.3f), 28, Shade(fill, -0.2f)));
         c.RoundRect({10, 7, 236, 6}, 3, WithAlpha(Color::White(), 0.4f));
     }
-    return c.Finish({0.5f, 0.5f}, Even(16));
+    // Bars stretch along their length only.
+    return c.Finish({0.5f, 0.5f}, {16, 0, 16, 0});
 }
 
 SpriteArt Solid(Color colour) {
@@ -109,18 +110,7 @@ SpriteArt SpeechBubble() {
     return c.Finish({0.5f, 0.5f}, {40, 40, 40, 32});
 }
 
-SpriteArt Slot(Color top, Color bottom, Color rim, bool locked) {
-    SpriteArt art = Frame(112, 112, {top, bottom, rim, 18, 5}, Even(28));
-    if (locked) {
-        ArtCanvas c(112, 112);
-        c.Stamp(art.image, {0, 0, 112, 112});
-        c.Inside([](ArtCanvas& s) {
-            for (int i = -4; i < 8; ++i) s.Line({static_cast<float>(i) * 18, 120}, {static_cast<float>(i) * 18 + 120, 0}, 5, WithAlpha(Color::Black(), 0.06f));
-        });
-        art = c.Finish({0.5f, 0.5f}, Even(28));
-    }
-    return art;
-}
+SpriteArt Slot(Color top, Color bottom, Color rim) { return Frame(112, 112, {top, bottom, rim, 18, 5}, Even(28)); }
 
 SpriteArt SlotSelect() {
     ArtCanvas c(112, 112);
@@ -296,11 +286,11 @@ const std::unordered_map<std::string_view, Drawer>& Drawers() {
         {kPopup, [] { return Frame(160, 160, {Hex(0xFFF8EC), Hex(0xF0E0C4), Hex(0xE8B040), 26, 9}, Even(48), 3); }},
         {kPopupTitle, PopupTitle},
         {kDialogBox, [] { return Frame(160, 120, {Hex(0xFFFFFF), Hex(0xEEF0F8), Hex(0x5A6AA8), 24, 6}, Even(40), 3); }},
-        {kNamePlate, [] { return Frame(160, 56, {Hex(0xFFD86A), Hex(0xF0A830), Hex(0xA8601E), 20, 4}, {28, 28, 28, 28}); }},
+        {kNamePlate, [] { return Frame(160, 56, {Hex(0xFFD86A), Hex(0xF0A830), Hex(0xA8601E), 20, 4}, {28, 24, 28, 24}); }},
         {kSpeechBubble, SpeechBubble},
         {kToast, [] { return Frame(128, 64, {Hex(0x2A2430, 0.85f), Hex(0x1A1620, 0.85f), Hex(0x5A5060, 0.9f), 28, 3, false}, Even(30)); }},
-        {kSlot, [] { return Slot(Hex(0xFFF8E8), Hex(0xF0DCC0), Hex(0xD8A860), false); }},
-        {kSlotLocked, [] { return Slot(Hex(0xC8C8D0), Hex(0xA8A8B4), Hex(0x8A8A98), true); }},
+        {kSlot, [] { return Slot(Hex(0xFFF8E8), Hex(0xF0DCC0), Hex(0xD8A860)); }},
+        {kSlotLocked, [] { return Slot(Hex(0x9A9AA8), Hex(0x7A7A88), Hex(0x5A5A68)); }},
         {kSlotSelect, SlotSelect},
         {kListRow, [] { return Frame(128, 96, {Hex(0xFFFAF0), Hex(0xF2E6D0), Hex(0xC8A070), 18, 4}, Even(32)); }},
         {kTabOn, [] { return Frame(160, 72, {Hex(0xFFFAF0), Hex(0xFFF0D8), Hex(0xE8B040), 18, 5}, Even(32)); }},

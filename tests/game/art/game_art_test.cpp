@@ -10,6 +10,7 @@
 #include "engine/core/game_object.h"
 #include "game/art/art_catalog.h"
 #include "game/art/art_paths.h"
+#include "game/art/ui_art.h"
 #include "game/battle/monster_factory.h"
 #include "game/data/e_enchant_level_data.h"
 #include "game/data/e_mercenary.h"
@@ -131,6 +132,47 @@ TEST_F(ArtPathsTest, EveryCatalogFamilyDrawsDistinctPicturesThatAreNotBlank) {
             }
             EXPECT_TRUE(hashes.insert(PixelHash(image)).second) << path << " repeats another picture of " << family.name;
         }
+    }
+}
+
+TEST_F(ArtPathsTest, FiguresStandOnTheirPivot) {
+    // Battlefield figures are placed by their feet: the lowest opaque row is the pivot's row.
+    std::vector<std::string> figures;
+    for (const std::string_view member : ArtPaths::kMercenaryNames) figures.push_back(ArtPaths::MercenarySprite(member));
+    for (const auto& group : {ArtPaths::kNormalGroup0, ArtPaths::kNormalGroup1, ArtPaths::kNormalGroup2, ArtPaths::kNormalGroup3})
+        for (const std::string_view name : group)
+            if (name != "Bat" && name != "Ghost") figures.push_back(ArtPaths::MonsterSprite(name)); // these two hover
+    for (const std::string_view name : ArtPaths::kBosses) figures.push_back(ArtPaths::MonsterSprite(name));
+    figures.push_back(ArtPaths::HeroPart(ArtPaths::kHeroBodyData, "Cloth_0", ArtPaths::kHeroIdle, 0));
+    for (const std::string& path : figures) {
+        const engine::SpritePtr sprite = engine::SpriteProvider::Find(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        const engine::PixelImage& image = sprite->Image();
+        int lowest = -1;
+        for (int y = image.Height() - 1; y >= 0 && lowest < 0; --y)
+            for (int x = 0; x < image.Width(); ++x)
+                if (image.At(x, y).a > 127) {
+                    lowest = y;
+                    break;
+                }
+        const float pivotRow = (1 - sprite->Pivot().y) * static_cast<float>(image.Height());
+        EXPECT_NEAR(static_cast<float>(lowest), pivotRow, image.Height() * 0.03f) << path;
+    }
+}
+
+TEST_F(ArtPathsTest, SlicedFramesLeaveAStretchableMiddle) {
+    for (const std::string& path : UiArt::Paths()) {
+        const engine::SpritePtr sprite = engine::SpriteProvider::Find(path);
+        ASSERT_NE(sprite, nullptr) << path;
+        const engine::SpriteBorder& border = sprite->Border();
+        if (border.IsZero()) continue;
+        EXPECT_LT(border.left + border.right, sprite->PixelSize().x) << path;
+        EXPECT_LT(border.top + border.bottom, sprite->PixelSize().y) << path;
+        // The middle column repeats: one row of the middle stretch must be one colour.
+        const engine::PixelImage& image = sprite->Image();
+        const int y = static_cast<int>(border.top) + (image.Height() - static_cast<int>(border.top + border.bottom)) / 2;
+        const int x0 = static_cast<int>(border.left), x1 = image.Width() - static_cast<int>(border.right);
+        for (int x = x0; x < x1; ++x) EXPECT_EQ(image.At(x, y), image.At(x0, y)) << path << " varies inside its stretched middle at x " << x;
     }
 }
 
