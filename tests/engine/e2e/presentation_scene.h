@@ -7,6 +7,7 @@
 // Layout positions are in script coordinates (target pixels of the 720 x 1280 screen, origin
 // top-left), the convention of engine/script/script.h, so a script can aim at them directly.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,71 +48,71 @@ struct PresentationLog {
 // [SECTION] Art: the scene's sprites, drawn in code under "Presentation/".
 inline constexpr std::string_view kArtPrefix = "Presentation/";
 
+namespace art {
+inline SpriteArt Blank(int width, int height, SpriteBorder border = {}) {
+    return SpriteArt{PixelImage(width, height), 100, {0.5f, 0.5f}, border};
+}
+// Top to bottom over the whole picture.
+inline Paint Vertical(const SpriteArt& a, Color top, Color bottom) {
+    return Paint::Linear({0, 0}, top, {0, float(a.image.Height())}, bottom);
+}
+inline constexpr Color kInk = Color::FromRgba(40, 30, 50); // outlines
+
+inline SpriteArt RoundedTile(int width, int height, float radius, Color top, Color bottom, float outline) {
+    SpriteArt a = Blank(width, height);
+    Painter p(a.image);
+    p.FillRoundedRect({outline, outline, float(width) - 2 * outline, float(height) - 2 * outline}, radius, Vertical(a, top, bottom));
+    p.Outline(outline, kInk);
+    return a;
+}
+
+inline SpriteArt Polygon(int size, std::span<const Vec2> points, Color top, Color bottom) {
+    SpriteArt a = Blank(size, size);
+    Painter p(a.image);
+    p.FillPolygon(points, Vertical(a, top, bottom));
+    p.Outline(2, kInk);
+    return a;
+}
+
+struct Edge {
+    Color colour;
+    float width;
+};
+inline SpriteArt Panel(int width, int height, SpriteBorder border, Color fill, std::optional<Edge> edge = {}) {
+    SpriteArt a = Blank(width, height, border);
+    const Rect box{4, 4, float(width) - 8, float(height) - 8};
+    Painter p(a.image);
+    p.FillRoundedRect(box, 14, fill);
+    if (edge) p.StrokeRoundedRect(box, 14, edge->width, edge->colour);
+    return a;
+}
+} // namespace art
+
 inline std::optional<SpriteArt> DrawPresentationSprite(std::string_view path) {
     const std::string_view name = path.substr(kArtPrefix.size());
-    const Color outline = Color::FromRgba(40, 30, 50);
-    const auto art = [](int width, int height) { return SpriteArt{PixelImage(width, height), 100, {0.5f, 0.5f}, {}}; };
     if (name == "backdrop") {
-        SpriteArt a = art(16, 128);
-        Painter(a.image).FillRect({0, 0, 16, 128}, Paint::Linear({0, 0}, Color::FromRgba(190, 225, 250), {0, 128},
-                                                                 Color::FromRgba(250, 235, 200)));
+        SpriteArt a = art::Blank(16, 128);
+        Painter(a.image).FillRect({0, 0, 16, 128}, art::Vertical(a, Color::FromRgba(190, 225, 250), Color::FromRgba(250, 235, 200)));
         return a;
     }
-    if (name == "button") {
-        SpriteArt a = art(240, 80);
-        Painter p(a.image);
-        p.FillRoundedRect({3, 3, 234, 74}, 18, Paint::Linear({0, 3}, Color::FromRgba(150, 230, 120), {0, 77},
-                                                             Color::FromRgba(40, 150, 60)));
-        p.Outline(3, outline);
-        return a;
-    }
+    if (name == "button") return art::RoundedTile(240, 80, 18, Color::FromRgba(150, 230, 120), Color::FromRgba(40, 150, 60), 3);
+    if (name == "tile") return art::RoundedTile(88, 88, 12, Color::FromRgba(255, 220, 150), Color::FromRgba(235, 150, 60), 2);
     if (name == "gem") {
-        SpriteArt a = art(96, 96);
-        Painter p(a.image);
         const Vec2 diamond[] = {{48, 6}, {90, 48}, {48, 90}, {6, 48}};
-        p.FillPolygon(diamond, Paint::Linear({0, 6}, Color::FromRgba(120, 200, 255), {0, 90}, Color::FromRgba(30, 60, 200)));
+        SpriteArt a = art::Polygon(96, diamond, Color::FromRgba(120, 200, 255), Color::FromRgba(30, 60, 200));
         const Vec2 glint[] = {{48, 16}, {66, 36}, {48, 40}};
-        p.FillPolygon(glint, Color{1, 1, 1, 0.7f});
-        p.Outline(3, outline);
-        return a;
-    }
-    if (name == "slot") {
-        SpriteArt a = art(128, 128);
-        Painter p(a.image);
-        p.FillRoundedRect({4, 4, 120, 120}, 16, Color{1, 1, 1, 0.35f});
-        p.StrokeRoundedRect({4, 4, 120, 120}, 16, 5, Color::FromRgba(140, 90, 40));
-        return a;
-    }
-    if (name == "tile") {
-        SpriteArt a = art(88, 88);
-        Painter p(a.image);
-        p.FillRoundedRect({3, 3, 82, 82}, 12, Paint::Linear({0, 3}, Color::FromRgba(255, 220, 150), {0, 85},
-                                                            Color::FromRgba(235, 150, 60)));
-        p.Outline(2, outline);
+        Painter(a.image).FillPolygon(glint, Color{1, 1, 1, 0.7f});
         return a;
     }
     if (name == "star") {
-        SpriteArt a = art(64, 64);
-        Painter p(a.image);
         const Vec2 star[] = {{32, 2}, {40, 23}, {62, 24}, {45, 38}, {51, 60}, {32, 47}, {13, 60}, {19, 38}, {2, 24}, {24, 23}};
-        p.FillPolygon(star, Paint::Linear({0, 2}, Color::FromRgba(255, 240, 120), {0, 60}, Color::FromRgba(240, 170, 20)));
-        p.Outline(2, outline);
-        return a;
+        return art::Polygon(64, star, Color::FromRgba(255, 240, 120), Color::FromRgba(240, 170, 20));
     }
-    if (name == "field") {
-        SpriteArt a = art(200, 60);
-        a.border = {14, 14, 14, 14};
-        Painter p(a.image);
-        p.FillRoundedRect({2, 2, 196, 56}, 10, Color::White());
-        p.StrokeRoundedRect({2, 2, 196, 56}, 10, 3, Color::FromRgba(120, 120, 140));
-        return a;
-    }
-    if (name == "panel") {
-        SpriteArt a = art(120, 120);
-        a.border = {16, 16, 16, 16};
-        Painter(a.image).FillRoundedRect({0, 0, 120, 120}, 14, Color::FromRgba(60, 70, 95));
-        return a;
-    }
+    // The field and the list's panel are nine-sliced, so their corners keep their shape.
+    constexpr SpriteBorder kSliced{16, 16, 16, 16};
+    if (name == "slot") return art::Panel(128, 128, {}, Color{1, 1, 1, 0.35f}, art::Edge{Color::FromRgba(140, 90, 40), 5});
+    if (name == "field") return art::Panel(120, 60, kSliced, Color::White(), art::Edge{Color::FromRgba(120, 120, 140), 3});
+    if (name == "panel") return art::Panel(120, 120, kSliced, Color::FromRgba(60, 70, 95));
     return std::nullopt;
 }
 
