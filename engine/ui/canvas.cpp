@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
@@ -30,6 +31,7 @@ void Canvas::SetWorldCamera(Camera* camera) {
 void Canvas::SetWorldCameraTag(std::string tag) {
     _worldCameraTag = std::move(tag);
     _taggedCamera.Reset();
+    _missedTagFrame = -1;
     UpdateRootTransform();
 }
 
@@ -40,10 +42,12 @@ Camera* Canvas::WorldCamera() const {
     if (_worldCameraTag.empty()) return nullptr;
     // Looked up again only when the last one found is gone or switched off.
     Camera* found = _taggedCamera.Get();
-    if (!found || !found->IsActiveAndEnabled() || !found->gameObject()->CompareTag(_worldCameraTag)) {
-        found = Camera::FindByTag(_worldCameraTag);
-        _taggedCamera = found;
-    }
+    if (found && found->IsActiveAndEnabled() && found->gameObject()->CompareTag(_worldCameraTag)) return found;
+    // Every pointer ray asks; without the camera a search per ray would walk the scene each time.
+    if (_missedTagFrame == Time::FrameCount()) return nullptr;
+    found = Camera::FindByTag(_worldCameraTag);
+    _taggedCamera = found;
+    _missedTagFrame = found ? -1 : Time::FrameCount();
     return found;
 }
 

@@ -30,7 +30,8 @@ public:
     void SetRenderMode(RenderMode mode);
     // The drawing camera of a ScreenSpaceCamera canvas.
     void SetWorldCamera(Camera* camera);
-    // Used while no camera was set: the camera on the active object with this tag.
+    // Used while no camera was set: the camera on the active object with this tag (searched
+    // again at most once a frame while there is none).
     void SetWorldCameraTag(std::string tag);
     // The camera that draws this canvas: null for overlays and camera canvases whose camera is
     // missing. Nested canvases answer their root's.
@@ -56,7 +57,8 @@ public:
     bool IsRootCanvas() const;
     Canvas* RootCanvas() const;
     // Sizes and places the root canvas object for the screen and the camera. Runs when woken,
-    // when its settings change and before every frame is drawn.
+    // when its settings change, in every late-frame step (drawn or not: headless logic reads
+    // world positions of interface objects too) and before every frame is drawn.
     void UpdateRootTransform();
 
     // World (this canvas's space) <-> screen points, through its camera or as an overlay.
@@ -67,12 +69,14 @@ public:
 protected:
     void Awake() override;
     void OnEnable() override;
+    void LateUpdate() override { UpdateRootTransform(); }
 
 private:
     RenderMode _renderMode = RenderMode::ScreenSpaceOverlay;
     Handle<Camera> _worldCamera;
     std::string _worldCameraTag;
     mutable Handle<Camera> _taggedCamera; // last camera found by the tag
+    mutable long long _missedTagFrame = -1; // a failed search is not repeated within a frame
     float _planeDistance = 100;
     int _sortingLayer = 0;
     int _sortingOrder = 0;

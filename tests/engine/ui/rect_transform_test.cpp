@@ -122,11 +122,14 @@ TEST_F(RectTransforms, AReferenceResolutionScalesTheCanvasToTheScreen) {
 }
 
 TEST_F(RectTransforms, ACameraCanvasLivesInItsCamerasWorld) {
-    Camera* camera = MakeCamera("UICamera", {10, 5, -10}, "UICamera");
-    camera->SetOrthographicSize(6.4f); // 100 screen points per unit
     GameObject* object = MakeCanvas("CameraCanvas", 0, RenderMode::ScreenSpaceCamera);
     Canvas* cameraCanvas = object->GetComponent<Canvas>();
     cameraCanvas->SetWorldCameraTag("UICamera");
+    EXPECT_EQ(cameraCanvas->WorldCamera(), nullptr) << "no camera yet: drawn as an overlay";
+    Camera* camera = MakeCamera("UICamera", {10, 5, -10}, "UICamera");
+    camera->SetOrthographicSize(6.4f); // 100 screen points per unit
+    EXPECT_EQ(cameraCanvas->WorldCamera(), nullptr) << "searched again in the next frame";
+    world.Step(1.0 / 60);
     EXPECT_EQ(cameraCanvas->WorldCamera(), camera);
 
     RectTransform* corner = Place(GameObject::Create("Corner", object), Layout().Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Size({100, 100}));
