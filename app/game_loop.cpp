@@ -3,15 +3,28 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/audio/null_audio_device.h"
+#include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/input/platform_input_bridge.h"
+#include "engine/physics2d/contact_system_2d.h"
+#include "engine/ui/event_system.h"
 
 namespace {
 constexpr double kDefaultStep = 1.0 / 60.0;
 // Longest step a window frame takes, so a stall (a dragged window) does not jump the game.
 constexpr double kLongestWindowStep = 0.1;
+
+std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool window) {
+    if (window) {
+        if (auto speakers = engine::SdlAudioDevice::Open()) return speakers;
+        engine::Log::Info("no audio device: the game runs silent");
+    }
+    return std::make_unique<engine::NullAudioDevice>();
+}
 } // namespace
 
 int GameLoop::Run() {
@@ -21,6 +34,9 @@ int GameLoop::Run() {
 
     engine::InputSystem input(_world);
     engine::PlatformInputBridge bridge(input);
+    // Without the event system no button reacts; without the contacts no projectile lands.
+    engine::EventSystem events(_world, input);
+    engine::ContactSystem2D contacts(_world);
     const bool window = !_options.headless;
     // A headless run without pictures needs no platform at all.
     if (window || !_screenshots.empty() || _options.script) {
@@ -45,8 +61,12 @@ int GameLoop::Run() {
         _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(script.Value()),
                                                          [this](const std::string& file) { return Screenshot(file); });
     }
+    _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
+    if (_startUp) _startUp();
+    LogSceneChange();
     const int code = window ? RunWindow(*_platform) : RunHeadless();
     _script.reset();
+    _audio.reset(); // before the platform, which shuts SDL down
     _renderer.reset();
     _platform.reset();
     return code;
@@ -55,6 +75,8 @@ int GameLoop::Run() {
 void GameLoop::Step(double step) {
     const double before = engine::Time::GameTime();
     _world.Step(step);
+    ++_frames;
+    LogSceneChange();
     const double advanced = engine::Time::GameTime() - before;
     _elapsed += advanced > 0 ? advanced : step;
 }
@@ -105,6 +127,13 @@ bool GameLoop::TakeDueScreenshots() {
         }
     }
     return true;
+}
+
+void GameLoop::LogSceneChange() {
+    const std::string& active = engine::SceneManager::ActiveSceneName();
+    if (active == _sceneName) return;
+    _sceneName = active;
+    engine::Log::Info("scene \"" + active + "\" after frame " + std::to_string(_frames));
 }
 
 bool GameLoop::ScriptFailed() const {

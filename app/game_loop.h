@@ -2,11 +2,16 @@
 // The executable's frame loop. Window mode: frames paced to the target frame rate with the
 // measured time step (or --step), until the window closes or --seconds have passed. Headless:
 // fixed steps while --seconds, a pending screenshot or a script last, drawing only the frames
-// that are photographed. Platform events and scripts go into the input queue.
+// that are photographed. Platform events and scripts go into the input queue. For the whole
+// run it keeps the interface's event system, the trigger contacts and the audio controller
+// (the speakers in the window, the silent device headless or when none opens).
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/options.h"
+#include "engine/audio/audio_controller.h"
 #include "engine/backend/sdl/sdl_platform.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -15,6 +20,10 @@
 class GameLoop {
 public:
     GameLoop(engine::World& world, const AppOptions& options) : _world(world), _options(options) {}
+
+    // Runs once the platform, the input and the audio are up, before the first frame (the
+    // game registers itself and loads its first scene there).
+    void SetStartUp(std::function<void()> startUp) { _startUp = std::move(startUp); }
 
     // Runs to the end; the exit code for main (0 fine, 1 a failure already printed to stderr).
     int Run();
@@ -30,12 +39,18 @@ private:
     engine::Status Screenshot(const std::string& file);
     bool ScriptRunning() const { return _script && !_script->Finished(); }
     bool ScriptFailed() const;
+    // Logs each change of the active scene, so a run's log tells where it went.
+    void LogSceneChange();
 
     engine::World& _world;
     const AppOptions& _options;
     std::unique_ptr<engine::SdlPlatform> _platform;
     std::unique_ptr<engine::RenderSystem> _renderer;
     std::unique_ptr<engine::ScriptPlayer> _script;
+    std::unique_ptr<engine::AudioController> _audio;
+    std::function<void()> _startUp;
+    std::string _sceneName;
+    long long _frames = 0;
     std::vector<ScreenshotRequest> _screenshots; // by time
     std::size_t _nextScreenshot = 0;
     double _elapsed = 0;

@@ -9,8 +9,10 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
+#include "game/scenes/game_scenes.h"
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -40,7 +42,12 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         engine::Log::Info("Idle Merge started");
-        code = GameLoop(world, options).Run();
+        GameLoop loop(world, options);
+        loop.SetStartUp([] {
+            game::RegisterGameScenes();
+            engine::SceneManager::LoadScene(game::kFirstScene);
+        });
+        code = loop.Run();
     }
     engine::Stores::Close();
     return code;

@@ -1,0 +1,31 @@
+#include "game/scenes/game_scenes.h"
+
+#include <string>
+
+#include "engine/audio/audio_controller.h"
+#include "engine/core/scene_manager.h"
+#include "game/art/game_art.h"
+#include "game/audio/battle_sounds.h"
+#include "game/audio/interface_sounds.h"
+#include "game/scenes/battlefield_scene.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/popup_art.h"
+#include "game/scenes/popup_canvases_builder.h"
+#include "game/scenes/startup_scenes.h"
+
+namespace game {
+
+void RegisterGameScenes() {
+    RegisterGameArt();
+    PopupArt::Register();
+    if (engine::AudioController* audio = engine::AudioController::Instance()) {
+        InterfaceSounds::Register(*audio);
+        BattleSounds::Register(*audio);
+    }
+    StartupScenes::Register();
+    PopupCanvasesBuilder::RegisterCharPopupTemplate();
+    RegisterBattlefieldTemplates();
+    engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
+}
+
+} // namespace game
