@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "engine/render/painter.h"
 #include "game/art/shape_points.h"
 
 namespace game {
@@ -19,7 +18,69 @@ using engine::Vec2;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
+// Plain rounding: the shapes blend millions of pixels, and lround is the slow part of that.
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+// Source-over of `colour` with its alpha scaled by `coverage`.
+void BlendInto(Rgba8& dst, Color colour, float coverage) {
+    const float sa = Clamp01(colour.a * coverage);
+    if (sa <= 0) return;
+    if (dst.a == 0 || sa >= 1) {
+        dst = {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(sa)};
+        return;
+    }
+    const float da = dst.a / 255.0f;
+    const float outA = sa + da * (1 - sa);
+    const float keep = da * (1 - sa) / (outA * 255.0f), take = sa / outA;
+    dst = {Byte(colour.r * take + dst.r * keep), Byte(colour.g * take + dst.g * keep), Byte(colour.b * take + dst.b * keep), Byte(outA)};
+}
+
+float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+float BoxDistance(Vec2 p, Vec2 centre, Vec2 half) {
+    const float qx = std::abs(p.x - centre.x) - half.x, qy = std::abs(p.y - centre.y) - half.y;
+    return Length({std::max(qx, 0.0f), std::max(qy, 0.0f)}) + std::min(std::max(qx, qy), 0.0f);
+}
+
+float RoundedBoxDistance(Vec2 p, const engine::Rect& r, float radius) {
+    radius = std::clamp(radius, 0.0f, std::min(r.width, r.height) * 0.5f);
+    return BoxDistance(p, r.Center(), {r.width * 0.5f - radius, r.height * 0.5f - radius}) - radius;
+}
+
+float SegmentDistance(Vec2 p, Vec2 a, Vec2 b) {
+    const Vec2 ab = b - a, ap = p - a;
+    const float lengthSq = ab.x * ab.x + ab.y * ab.y;
+    const float t = lengthSq > 0 ? std::clamp((ap.x * ab.x + ap.y * ab.y) / lengthSq, 0.0f, 1.0f) : 0.0f;
+    return Length(ap - ab * t);
+}
+
+engine::Rect Grow(const engine::Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+engine::Rect BoundsOf(std::span<const Vec2> points) {
+    Vec2 lo{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, hi{-lo.x, -lo.y};
+    for (const Vec2 p : points) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    return points.empty() ? engine::Rect{} : engine::Rect::FromMinMax(lo, hi);
+}
+
+engine::Rect PixelRect(Vec2 a, Vec2 b) { return engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}); }
+
+// Fills the pixels of `bounds` by the coverage of a signed distance (negative inside), the
+// anti-aliasing rule of the engine's Painter with a cheaper blend.
+template <typename Box, typename Distance>
+void FillByDistance(PixelImage& image, const Box& clip, const engine::Rect& bounds, const engine::Paint& paint, Distance&& distance) {
+    const int x0 = std::max(clip.x0, static_cast<int>(std::floor(bounds.x - 1)));
+    const int y0 = std::max(clip.y0, static_cast<int>(std::floor(bounds.y - 1)));
+    const int x1 = std::min(clip.x1, static_cast<int>(std::ceil(bounds.x + bounds.width + 1)));
+    const int y1 = std::min(clip.y1, static_cast<int>(std::ceil(bounds.y + bounds.height + 1)));
+    for (int y = y0; y < y1; ++y) {
+        Rgba8* row = image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.Width());
+        for (int x = x0; x < x1; ++x) {
+            const Vec2 p{x + 0.5f, y + 0.5f};
+            const float coverage = Clamp01(0.5f - distance(p));
+            if (coverage > 0.0f) BlendInto(row[x], paint.At(p), coverage);
+        }
+    }
+}
 
 // Source-over of `src` (straight alpha, scaled by `opacity`) onto `dst`.
 Rgba8 Over(Rgba8 dst, Rgba8 src, float opacity = 1.0f) {
@@ -49,7 +110,7 @@ std::vector<Vec2> RoundRectPoints(const engine::Rect& r, float radius) {
 
 } // namespace
 
-ArtCanvas::ArtCanvas(int width, int height) : _image(width, height) {}
+ArtCanvas::ArtCanvas(int width, int height) : _image(width, height), _clip{0, 0, _image.Width(), _image.Height()} {}
 
 engine::SpriteArt ArtCanvas::Finish(Vec2 pivot, engine::SpriteBorder border, float pixelsPerUnit) {
     return {std::move(_image), pixelsPerUnit, pivot, border};
@@ -83,10 +144,8 @@ std::vector<Vec2> ArtCanvas::Place(std::span<const Vec2> points) const {
 
 void ArtCanvas::Rectangle(const engine::Rect& r, const engine::Paint& paint) {
     if (AxisAligned()) {
-        const Vec2 a = _transform.Apply(r.Min()), b = _transform.Apply(r.Max());
-        engine::Painter(_image).FillRect(engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
-                                                                  {std::max(a.x, b.x), std::max(a.y, b.y)}),
-                                         Place(paint));
+        const engine::Rect box = PixelRect(_transform.Apply(r.Min()), _transform.Apply(r.Max()));
+        FillByDistance(_image, _clip, box, Place(paint), [&](Vec2 p) { return BoxDistance(p, box.Center(), box.Size() * 0.5f); });
         return;
     }
     const Vec2 corners[] = {r.Min(), {r.x + r.width, r.y}, r.Max(), {r.x, r.y + r.height}};
@@ -95,10 +154,9 @@ void ArtCanvas::Rectangle(const engine::Rect& r, const engine::Paint& paint) {
 
 void ArtCanvas::RoundRect(const engine::Rect& r, float radius, const engine::Paint& paint) {
     if (AxisAligned()) {
-        const Vec2 a = _transform.Apply(r.Min()), b = _transform.Apply(r.Max());
-        engine::Painter(_image).FillRoundedRect(
-            engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}),
-            radius * Scale(), Place(paint));
+        const engine::Rect box = PixelRect(_transform.Apply(r.Min()), _transform.Apply(r.Max()));
+        const float placedRadius = radius * Scale();
+        FillByDistance(_image, _clip, box, Place(paint), [&](Vec2 p) { return RoundedBoxDistance(p, box, placedRadius); });
         return;
     }
     const std::vector<Vec2> points = RoundRectPoints(r, radius);
@@ -106,13 +164,20 @@ void ArtCanvas::RoundRect(const engine::Rect& r, float radius, const engine::Pai
 }
 
 void ArtCanvas::Circle(Vec2 centre, float radius, const engine::Paint& paint) {
-    engine::Painter(_image).FillCircle(_transform.Apply(centre), radius * Scale(), Place(paint));
+    const Vec2 c = _transform.Apply(centre);
+    const float r = radius * Scale();
+    FillByDistance(_image, _clip, {c.x - r, c.y - r, 2 * r, 2 * r}, Place(paint), [&](Vec2 p) { return Length(p - c) - r; });
 }
 
 void ArtCanvas::Ellipse(Vec2 centre, Vec2 radii, const engine::Paint& paint) {
     if (AxisAligned()) {
-        engine::Painter(_image).FillEllipse(_transform.Apply(centre),
-                                            {radii.x * std::abs(_transform.a), radii.y * std::abs(_transform.d)}, Place(paint));
+        const Vec2 c = _transform.Apply(centre), r{radii.x * std::abs(_transform.a), radii.y * std::abs(_transform.d)};
+        if (r.x <= 0 || r.y <= 0) return;
+        FillByDistance(_image, _clip, {c.x - r.x, c.y - r.y, 2 * r.x, 2 * r.y}, Place(paint), [&](Vec2 p) {
+            const Vec2 q = p - c;
+            const float k0 = Length({q.x / r.x, q.y / r.y}), k1 = Length({q.x / (r.x * r.x), q.y / (r.y * r.y)});
+            return k1 > 0 ? k0 * (k0 - 1.0f) / k1 : -std::min(r.x, r.y);
+        });
         return;
     }
     const ShapePoints::Points points = ShapePoints::Arc(centre, radii, 0, 360, 40);
@@ -132,10 +197,10 @@ void ArtCanvas::Polygon(std::span<const Vec2> points, const engine::Paint& paint
         minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
         minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
     }
-    const int y0 = std::max(0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(Height(), static_cast<int>(std::ceil(maxY)) + 1);
-    const int x0 = std::max(0, static_cast<int>(std::floor(minX)));
-    const int x1 = std::min(Width(), static_cast<int>(std::ceil(maxX)) + 1);
+    const int y0 = std::max(_clip.y0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(_clip.y1, static_cast<int>(std::ceil(maxY)) + 1);
+    const int x0 = std::max(_clip.x0, static_cast<int>(std::floor(minX)));
+    const int x1 = std::min(_clip.x1, static_cast<int>(std::ceil(maxX)) + 1);
     if (y0 >= y1 || x0 >= x1) return;
     std::vector<float> coverage(static_cast<std::size_t>(x1 - x0) + 1);
     struct Crossing {
@@ -160,6 +225,7 @@ void ArtCanvas::Polygon(std::span<const Vec2> points, const engine::Paint& paint
     };
     for (int y = y0; y < y1; ++y) {
         std::fill(coverage.begin(), coverage.end(), 0.0f);
+        Rgba8* row = _image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(Width());
         for (int s = 0; s < kSubRows; ++s) {
             const float sy = static_cast<float>(y) + (static_cast<float>(s) + 0.5f) / kSubRows;
             crossings.clear();
@@ -177,30 +243,39 @@ void ArtCanvas::Polygon(std::span<const Vec2> points, const engine::Paint& paint
         }
         for (int x = x0; x < x1; ++x) {
             const float c = std::min(1.0f, coverage[static_cast<std::size_t>(x - x0)]);
-            if (c > 0.002f) _image.Blend(x, y, placedPaint.At({x + 0.5f, y + 0.5f}), c);
+            if (c > 0.002f) BlendInto(row[x], placedPaint.At({x + 0.5f, y + 0.5f}), c);
         }
     }
 }
 
 void ArtCanvas::Line(Vec2 a, Vec2 b, float width, const engine::Paint& paint) {
-    engine::Painter(_image).DrawLine(_transform.Apply(a), _transform.Apply(b), width * Scale(), Place(paint));
+    const Vec2 ends[] = {a, b};
+    Polyline(ends, width, paint);
 }
 
 void ArtCanvas::Polyline(std::span<const Vec2> points, float width, const engine::Paint& paint) {
+    if (points.empty()) return;
     const std::vector<Vec2> placed = Place(points);
-    engine::Painter(_image).DrawPolyline(placed, width * Scale(), Place(paint));
+    const float half = width * Scale() * 0.5f;
+    FillByDistance(_image, _clip, Grow(BoundsOf(placed), half), Place(paint), [&](Vec2 p) {
+        float d = Length(p - placed[0]);
+        for (std::size_t i = 1; i < placed.size(); ++i) d = std::min(d, SegmentDistance(p, placed[i - 1], placed[i]));
+        return d - half;
+    });
 }
 
 void ArtCanvas::RingCircle(Vec2 centre, float radius, float width, const engine::Paint& paint) {
-    engine::Painter(_image).StrokeCircle(_transform.Apply(centre), radius * Scale(), width * Scale(), Place(paint));
+    const Vec2 c = _transform.Apply(centre);
+    const float r = radius * Scale(), w = width * Scale(), outer = r + w;
+    FillByDistance(_image, _clip, {c.x - outer, c.y - outer, 2 * outer, 2 * outer}, Place(paint),
+                   [&](Vec2 p) { return std::abs(Length(p - c) - r) - w * 0.5f; });
 }
 
 void ArtCanvas::RingRoundRect(const engine::Rect& r, float radius, float width, const engine::Paint& paint) {
     if (AxisAligned()) {
-        const Vec2 a = _transform.Apply(r.Min()), b = _transform.Apply(r.Max());
-        engine::Painter(_image).StrokeRoundedRect(
-            engine::Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}),
-            radius * Scale(), width * Scale(), Place(paint));
+        const engine::Rect box = PixelRect(_transform.Apply(r.Min()), _transform.Apply(r.Max()));
+        const float placedRadius = radius * Scale(), w = width * Scale();
+        FillByDistance(_image, _clip, Grow(box, w), Place(paint), [&](Vec2 p) { return std::abs(RoundedBoxDistance(p, box, placedRadius)) - w * 0.5f; });
         return;
     }
     std::vector<Vec2> points = RoundRectPoints(r, radius);
@@ -212,13 +287,14 @@ void ArtCanvas::RadialCircle(Vec2 centre, float radius, Color inner, Color outer
     const Vec2 c = _transform.Apply(centre);
     const float r = radius * Scale();
     if (r <= 0) return;
-    const int x0 = std::max(0, static_cast<int>(c.x - r - 1)), x1 = std::min(Width(), static_cast<int>(c.x + r + 2));
-    const int y0 = std::max(0, static_cast<int>(c.y - r - 1)), y1 = std::min(Height(), static_cast<int>(c.y + r + 2));
+    const int x0 = std::max(_clip.x0, static_cast<int>(c.x - r - 1)), x1 = std::min(_clip.x1, static_cast<int>(c.x + r + 2));
+    const int y0 = std::max(_clip.y0, static_cast<int>(c.y - r - 1)), y1 = std::min(_clip.y1, static_cast<int>(c.y + r + 2));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float d = (Vec2{x + 0.5f, y + 0.5f} - c).Length();
             const float coverage = Clamp01(r + 0.5f - d);
-            if (coverage > 0) _image.Blend(x, y, engine::Lerp(inner, outer, Clamp01(d / r)), coverage);
+            if (coverage > 0) BlendInto(_image.Data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)],
+                                        engine::Lerp(inner, outer, Clamp01(d / r)), coverage);
         }
     }
 }
@@ -227,12 +303,12 @@ void ArtCanvas::Glow(Vec2 centre, float radius, Color colour) {
     const Vec2 c = _transform.Apply(centre);
     const float r = radius * Scale();
     if (r <= 0) return;
-    const int x0 = std::max(0, static_cast<int>(c.x - r)), x1 = std::min(Width(), static_cast<int>(c.x + r + 1));
-    const int y0 = std::max(0, static_cast<int>(c.y - r)), y1 = std::min(Height(), static_cast<int>(c.y + r + 1));
+    const int x0 = std::max(_clip.x0, static_cast<int>(c.x - r)), x1 = std::min(_clip.x1, static_cast<int>(c.x + r + 1));
+    const int y0 = std::max(_clip.y0, static_cast<int>(c.y - r)), y1 = std::min(_clip.y1, static_cast<int>(c.y + r + 1));
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const float t = 1 - (Vec2{x + 0.5f, y + 0.5f} - c).Length() / r;
-            if (t > 0) _image.Blend(x, y, colour, t * t);
+            if (t > 0) BlendInto(_image.Data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)], colour, t * t);
         }
     }
 }
@@ -250,71 +326,86 @@ void ArtCanvas::GradientRows(int y0, int y1, Color top, Color bottom) {
 
 void ArtCanvas::Outline(float pixels, Color colour) {
     const int w = Width(), h = Height();
-    if (w == 0 || h == 0 || pixels <= 0) return;
-    const auto index = [w](int x, int y) { return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x); };
-    std::vector<std::uint8_t> inside(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) inside[index(x, y)] = _image.At(x, y).a > 127 ? 1 : 0;
+    const engine::Rect painted = OpaqueBounds();
+    if (painted.IsEmpty() || pixels <= 0) return;
+    // Only the painted part, grown by the ring, can change.
+    const int reach = static_cast<int>(std::ceil(pixels)) + 1;
+    const int bx0 = std::max(0, static_cast<int>(painted.x) - reach), by0 = std::max(0, static_cast<int>(painted.y) - reach);
+    const int bx1 = std::min(w, static_cast<int>(painted.x + painted.width) + reach);
+    const int by1 = std::min(h, static_cast<int>(painted.y + painted.height) + reach);
+    const int bw = bx1 - bx0;
+    const auto index = [&](int x, int y) { return static_cast<std::size_t>(y - by0) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x - bx0); };
+    std::vector<std::uint8_t> inside(static_cast<std::size_t>(bw) * static_cast<std::size_t>(by1 - by0));
+    for (int y = by0; y < by1; ++y)
+        for (int x = bx0; x < bx1; ++x) inside[index(x, y)] = _image.At(x, y).a > 127 ? 1 : 0;
 
     // Distance to the nearest opaque pixel, stamped from the silhouette's edge pixels only.
-    const int reach = static_cast<int>(std::ceil(pixels)) + 1;
     std::vector<float> nearest(inside.size(), std::numeric_limits<float>::max());
     std::vector<float> disc;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) disc.push_back(std::sqrt(static_cast<float>(dx * dx + dy * dy)));
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    for (int y = by0; y < by1; ++y) {
+        for (int x = bx0; x < bx1; ++x) {
             if (!inside[index(x, y)]) continue;
-            const bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1 || !inside[index(x - 1, y)] ||
+            const bool edge = x == bx0 || y == by0 || x == bx1 - 1 || y == by1 - 1 || !inside[index(x - 1, y)] ||
                               !inside[index(x + 1, y)] || !inside[index(x, y - 1)] || !inside[index(x, y + 1)];
             if (!edge) continue;
             std::size_t k = 0;
             for (int dy = -reach; dy <= reach; ++dy) {
                 for (int dx = -reach; dx <= reach; ++dx, ++k) {
                     const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+                    if (nx < bx0 || ny < by0 || nx >= bx1 || ny >= by1) continue;
                     float& n = nearest[index(nx, ny)];
                     n = std::min(n, disc[k]);
                 }
             }
         }
     }
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    for (int y = by0; y < by1; ++y) {
+        Rgba8* row = _image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(w);
+        for (int x = bx0; x < bx1; ++x) {
             const std::size_t i = index(x, y);
             if (inside[i]) continue;
             // Centre to centre: the shape's edge lies half a pixel before the nearest centre.
             const float coverage = Clamp01(pixels + 1.0f - nearest[i]);
             if (coverage <= 0) continue;
             const Rgba8 ring = Rgba8::From({colour.r, colour.g, colour.b, colour.a * coverage});
-            _image.Data()[i] = Over(ring, _image.Data()[i]);
+            row[x] = Over(ring, row[x]);
         }
     }
 }
 
-ArtCanvas ArtCanvas::Layer(const std::function<void(ArtCanvas&)>& draw) const {
+ArtCanvas ArtCanvas::Layer(const std::function<void(ArtCanvas&)>& draw, LayerClip clip) const {
     ArtCanvas layer(Width(), Height());
     layer.SetTransform(_transform);
+    if (clip == LayerClip::Painted) {
+        const engine::Rect painted = OpaqueBounds();
+        layer._clip = {static_cast<int>(painted.x), static_cast<int>(painted.y), static_cast<int>(painted.x + painted.width),
+                       static_cast<int>(painted.y + painted.height)};
+        if (painted.IsEmpty()) return layer;
+    }
     draw(layer);
     return layer;
 }
 
 void ArtCanvas::Inside(const std::function<void(ArtCanvas&)>& draw) {
-    const ArtCanvas layer = Layer(draw);
-    Rgba8* dst = _image.Data();
-    const Rgba8* src = layer._image.Data();
-    const std::size_t count = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
-    for (std::size_t i = 0; i < count; ++i) {
-        if (src[i].a == 0 || dst[i].a == 0) continue;
-        const std::uint8_t alpha = dst[i].a;
-        Rgba8 mixed = Over({dst[i].r, dst[i].g, dst[i].b, 255}, src[i]);
-        mixed.a = alpha;
-        dst[i] = mixed;
+    const ArtCanvas layer = Layer(draw, LayerClip::Painted);
+    const PixelBox box = layer._clip;
+    for (int y = box.y0; y < box.y1; ++y) {
+        Rgba8* dst = _image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(Width());
+        const Rgba8* src = layer._image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(Width());
+        for (int x = box.x0; x < box.x1; ++x) {
+            if (src[x].a == 0 || dst[x].a == 0) continue;
+            const std::uint8_t alpha = dst[x].a;
+            Rgba8 mixed = Over({dst[x].r, dst[x].g, dst[x].b, 255}, src[x]);
+            mixed.a = alpha;
+            dst[x] = mixed;
+        }
     }
 }
 
 void ArtCanvas::Behind(const std::function<void(ArtCanvas&)>& draw) {
-    const ArtCanvas layer = Layer(draw);
+    const ArtCanvas layer = Layer(draw, LayerClip::Whole);
     Rgba8* dst = _image.Data();
     const Rgba8* src = layer._image.Data();
     const std::size_t count = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
@@ -323,7 +414,7 @@ void ArtCanvas::Behind(const std::function<void(ArtCanvas&)>& draw) {
 }
 
 void ArtCanvas::Erase(const std::function<void(ArtCanvas&)>& mask) {
-    const ArtCanvas layer = Layer(mask);
+    const ArtCanvas layer = Layer(mask, LayerClip::Painted);
     Rgba8* dst = _image.Data();
     const Rgba8* src = layer._image.Data();
     const std::size_t count = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
@@ -332,7 +423,7 @@ void ArtCanvas::Erase(const std::function<void(ArtCanvas&)>& mask) {
 }
 
 void ArtCanvas::Keep(const std::function<void(ArtCanvas&)>& mask) {
-    const ArtCanvas layer = Layer(mask);
+    const ArtCanvas layer = Layer(mask, LayerClip::Painted);
     Rgba8* dst = _image.Data();
     const Rgba8* src = layer._image.Data();
     const std::size_t count = static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height());
@@ -356,34 +447,77 @@ void ArtCanvas::StampPart(const PixelImage& source, const engine::Rect& from, Ve
     Stamp(source, {centre.x - fromCentre.x, centre.y - fromCentre.y, w, h});
 }
 
+namespace {
+
+// The source pixels under each destination pixel along one axis, with how much of each.
+struct AxisTaps {
+    struct Tap {
+        int source;
+        float weight;
+    };
+    std::vector<std::size_t> first; // taps of destination i: first[i] .. first[i + 1]
+    std::vector<Tap> taps;
+
+    AxisTaps(int d0, int d1, float origin, float step, int sourceSize) {
+        for (int d = d0; d < d1; ++d) {
+            first.push_back(taps.size());
+            const float s0 = (static_cast<float>(d) - origin) * step, s1 = s0 + step;
+            for (int s = std::max(0, static_cast<int>(std::floor(s0))); s < std::min(sourceSize, static_cast<int>(std::ceil(s1))); ++s) {
+                const float weight = std::min(s1, s + 1.0f) - std::max(s0, static_cast<float>(s));
+                if (weight > 0) taps.push_back({s, weight});
+            }
+        }
+        first.push_back(taps.size());
+    }
+};
+
+} // namespace
+
 void ArtCanvas::Stamp(const PixelImage& source, const engine::Rect& destination, float opacity) {
     if (source.IsEmpty() || destination.IsEmpty()) return;
-    const int x0 = std::max(0, static_cast<int>(std::floor(destination.x)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(destination.y)));
-    const int x1 = std::min(Width(), static_cast<int>(std::ceil(destination.x + destination.width)));
-    const int y1 = std::min(Height(), static_cast<int>(std::ceil(destination.y + destination.height)));
-    const float sx = static_cast<float>(source.Width()) / destination.width;
-    const float sy = static_cast<float>(source.Height()) / destination.height;
-    // Box filter over the source pixels under each destination pixel (premultiplied).
+    // Only where the source shows anything: stamped sources are mostly transparent work canvases.
+    int sx0 = source.Width(), sy0 = source.Height(), sx1 = -1, sy1 = -1;
+    for (int y = 0; y < source.Height(); ++y) {
+        const Rgba8* row = source.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(source.Width());
+        for (int x = 0; x < source.Width(); ++x)
+            if (row[x].a != 0) sx0 = std::min(sx0, x), sx1 = std::max(sx1, x), sy0 = std::min(sy0, y), sy1 = y;
+    }
+    if (sx1 < 0) return;
+    const float toDestX = destination.width / static_cast<float>(source.Width());
+    const float toDestY = destination.height / static_cast<float>(source.Height());
+    const int x0 = std::max(0, static_cast<int>(std::floor(destination.x + static_cast<float>(sx0) * toDestX)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(destination.y + static_cast<float>(sy0) * toDestY)));
+    const int x1 = std::min(Width(), static_cast<int>(std::ceil(destination.x + static_cast<float>(sx1 + 1) * toDestX)));
+    const int y1 = std::min(Height(), static_cast<int>(std::ceil(destination.y + static_cast<float>(sy1 + 1) * toDestY)));
+    if (x0 >= x1 || y0 >= y1) return;
+    // Box filter over the source pixels under each destination pixel (premultiplied), with the
+    // taps of both axes worked out once.
+    const AxisTaps columns(x0, x1, destination.x, static_cast<float>(source.Width()) / destination.width, source.Width());
+    const AxisTaps rows(y0, y1, destination.y, static_cast<float>(source.Height()) / destination.height, source.Height());
+    const Rgba8* pixels = source.Data();
+    const auto sourceWidth = static_cast<std::size_t>(source.Width());
     for (int y = y0; y < y1; ++y) {
-        const float v0 = (static_cast<float>(y) - destination.y) * sy, v1 = v0 + sy;
+        const std::size_t ry = static_cast<std::size_t>(y - y0);
+        Rgba8* row = _image.Data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(Width());
         for (int x = x0; x < x1; ++x) {
-            const float u0 = (static_cast<float>(x) - destination.x) * sx, u1 = u0 + sx;
+            const std::size_t cx = static_cast<std::size_t>(x - x0);
             float r = 0, g = 0, b = 0, a = 0, weight = 0;
-            for (int v = std::max(0, static_cast<int>(v0)); v < std::min(source.Height(), static_cast<int>(std::ceil(v1))); ++v) {
-                const float wy = std::min(v1, v + 1.0f) - std::max(v0, static_cast<float>(v));
-                for (int u = std::max(0, static_cast<int>(u0)); u < std::min(source.Width(), static_cast<int>(std::ceil(u1))); ++u) {
-                    const float wgt = wy * (std::min(u1, u + 1.0f) - std::max(u0, static_cast<float>(u)));
-                    if (wgt <= 0) continue;
-                    const Rgba8 p = source.At(u, v);
+            for (std::size_t j = rows.first[ry]; j < rows.first[ry + 1]; ++j) {
+                const AxisTaps::Tap ty = rows.taps[j];
+                const Rgba8* sourceRow = pixels + static_cast<std::size_t>(ty.source) * sourceWidth;
+                for (std::size_t i = columns.first[cx]; i < columns.first[cx + 1]; ++i) {
+                    const AxisTaps::Tap tx = columns.taps[i];
+                    const float wgt = ty.weight * tx.weight;
+                    weight += wgt;
+                    const Rgba8 p = sourceRow[tx.source];
+                    if (p.a == 0) continue;
                     const float pa = p.a / 255.0f * wgt;
-                    r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa, weight += wgt;
+                    r += p.r * pa, g += p.g * pa, b += p.b * pa, a += pa;
                 }
             }
             if (a <= 0 || weight <= 0) continue;
             const Rgba8 texel{Byte(r / a / 255.0f), Byte(g / a / 255.0f), Byte(b / a / 255.0f), Byte(a / weight)};
-            Rgba8& d = _image.Data()[static_cast<std::size_t>(y) * static_cast<std::size_t>(Width()) + static_cast<std::size_t>(x)];
-            d = Over(d, texel, opacity);
+            row[x] = Over(row[x], texel, opacity);
         }
     }
 }

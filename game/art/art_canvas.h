@@ -77,14 +77,22 @@ public:
     void StampPart(const engine::PixelImage& source, const engine::Rect& from, engine::Vec2 centre, float scale);
 
 private:
+    // Pixels that drawing may touch: the whole image, or for a layer that only matters where
+    // its target is painted, the painted part.
+    struct PixelBox {
+        int x0, y0, x1, y1;
+    };
+
     float Scale() const;
     bool AxisAligned() const { return _transform.b == 0 && _transform.c == 0; }
     engine::Paint Place(const engine::Paint& paint) const;
     std::vector<engine::Vec2> Place(std::span<const engine::Vec2> points) const;
-    ArtCanvas Layer(const std::function<void(ArtCanvas&)>& draw) const;
+    enum class LayerClip { Whole, Painted };
+    ArtCanvas Layer(const std::function<void(ArtCanvas&)>& draw, LayerClip clip) const;
 
     engine::PixelImage _image;
     engine::Affine2D _transform;
+    PixelBox _clip;
 };
 
 } // namespace game

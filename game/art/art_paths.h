@@ -155,7 +155,8 @@ constexpr std::string_view kBarTimeFill = "UI/Bar/TimeFill";    // boss clock, y
 constexpr std::string_view kBarGaugeFill = "UI/Bar/GaugeFill";  // board charge, bingo, work room: green
 constexpr std::string_view kBarExpFill = "UI/Bar/ExpFill";      // blue
 
-// ---- Bottom menu: the bar (720 x 140), a tab back, its highlight, and one icon per eMenu member
+// ---- Bottom menu: the bar (64 x 140, even along its length: stretch it), a tab back, its
+// highlight, and one icon per eMenu member
 constexpr std::string_view kMenuBar = "UI/Menu/Bar";
 constexpr std::string_view kMenuTab = "UI/Menu/Tab";            // 136 x 124
 constexpr std::string_view kMenuTabSelected = "UI/Menu/TabSelected";
@@ -163,14 +164,14 @@ constexpr std::array<std::string_view, 5> kMenuNames{"Weapon", "Enchant", "MyRoo
 std::string MenuIcon(std::string_view menu); // "UI/Menu/Icon/{menu}", 96 x 96
 
 // ---- Merge board
-constexpr std::string_view kBoardBack = "UI/Board/Back";        // 680 x 680 frame behind the 5 x 5 cells (sliced)
+constexpr std::string_view kBoardBack = "UI/Board/Back";        // 160 x 160 frame behind the 5 x 5 cells (sliced)
 constexpr std::string_view kBoardCell = "UI/Board/Cell";        // 120 x 120
 constexpr std::string_view kBoardCellHighlight = "UI/Board/CellHighlight"; // drop target glow
 constexpr std::string_view kBoardTrash = "UI/Board/Trash";      // 120 x 120 trash cell
 constexpr std::string_view kBoardBuy = "UI/Board/Buy";          // 120 x 120 buy-weapon button face
 
 // ---- Puzzle scene
-constexpr std::string_view kPuzzleBoard = "Puzzle/Board";       // 680 x 680 (sliced)
+constexpr std::string_view kPuzzleBoard = "Puzzle/Board";       // 160 x 160 (sliced)
 constexpr std::string_view kPuzzleTile = "Puzzle/Tile";         // 128 x 128 white rounded tile (tinted by level)
 constexpr std::string_view kPuzzleTileOutline = "Puzzle/TileOutline"; // 128 x 128 ring
 constexpr std::string_view kPuzzleChain = "Puzzle/Chain";       // 32 x 32 dot of the chain line

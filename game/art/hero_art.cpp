@@ -149,6 +149,16 @@ std::optional<engine::SpriteArt> Part(std::string_view path) {
     if (!part) return std::nullopt;
     const Pose pose = PoseOf(part->attack, part->frame);
     ArtCanvas canvas(kWidth, kHeight);
+    const bool restingHair = part->part == PartKind::Hair && !part->attack && part->frame == 0;
+    if (part->part == PartKind::Hair && !restingHair) {
+        // The hair only rides on the head: every other frame is the resting frame moved.
+        const std::string rest = ArtPaths::HeroPart(ArtPaths::kHeroHairData, "Hair_" + std::to_string(part->skin), ArtPaths::kHeroIdle, 0);
+        const engine::SpritePtr resting = engine::SpriteProvider::Find(rest);
+        if (!resting) return std::nullopt;
+        const Pose first = PoseOf(false, 0);
+        canvas.Stamp(resting->Image(), {(pose.lean - first.lean) * kScale, (pose.bob - first.bob) * kScale, kWidth, kHeight});
+        return canvas.Finish({0.5f, (kHeight - kFeetY) / kHeight});
+    }
     canvas.SetTransform(HeadSpace(pose));
     switch (part->part) {
     case PartKind::Body: DrawBody(canvas, part->skin, pose); break;

@@ -132,12 +132,12 @@ SpriteArt PopupTitle() {
     return c.Finish({0.5f, 0.5f}, {44, 0, 44, 0});
 }
 
+// Even along its length: the scene stretches it across the screen.
 SpriteArt MenuBar() {
-    ArtCanvas c(720, 140);
-    c.Rectangle({0, 8, 720, 132}, Vertical(8, Hex(0x3A4A7A), 140, Hex(0x1E2644)));
-    c.Rectangle({0, 0, 720, 12}, Vertical(0, Hex(0xFFE07A), 12, Hex(0xC8902A)));
-    c.Rectangle({0, 12, 720, 3}, WithAlpha(Color::Black(), 0.35f));
-    for (int i = 1; i < 5; ++i) c.Rectangle({static_cast<float>(i) * 144 - 1, 24, 2, 104}, WithAlpha(Color::White(), 0.12f));
+    ArtCanvas c(64, 140);
+    c.Rectangle({0, 8, 64, 132}, Vertical(8, Hex(0x3A4A7A), 140, Hex(0x1E2644)));
+    c.Rectangle({0, 0, 64, 12}, Vertical(0, Hex(0xFFE07A), 12, Hex(0xC8902A)));
+    c.Rectangle({0, 12, 64, 3}, WithAlpha(Color::Black(), 0.35f));
     return c.Finish();
 }
 
@@ -194,11 +194,12 @@ SpriteArt BoardBuy() {
     return c.Finish();
 }
 
+// Sliced: the scene stretches it to the board's size.
 SpriteArt BigBoard(Color rim, Color felt) {
-    ArtCanvas c(680, 680);
-    c.RoundRect({4, 4, 672, 672}, 40, Vertical(4, Shade(rim, 0.3f), 676, Shade(rim, -0.3f)));
-    c.RoundRect({28, 28, 624, 624}, 24, Vertical(28, Shade(felt, -0.12f), 652, Shade(felt, 0.08f)));
-    for (const Vec2 bolt : {Vec2{16, 16}, Vec2{664, 16}, Vec2{16, 664}, Vec2{664, 664}}) c.Circle(bolt, 7, Shade(rim, 0.5f));
+    ArtCanvas c(160, 160);
+    c.RoundRect({3, 3, 154, 154}, 36, Vertical(3, Shade(rim, 0.3f), 157, Shade(rim, -0.3f)));
+    c.RoundRect({24, 24, 112, 112}, 20, Shade(felt, -0.05f));
+    for (const Vec2 bolt : {Vec2{13, 13}, Vec2{147, 13}, Vec2{13, 147}, Vec2{147, 147}}) c.Circle(bolt, 6, Shade(rim, 0.5f));
     c.Outline(3, ArtColor::kInk);
     return c.Finish({0.5f, 0.5f}, Even(48));
 }

@@ -380,14 +380,14 @@ std::optional<int> LevelIn(std::string_view path, std::string_view prefix) {
     return ArtPath::Number(path, prefix, "", 1, ArtPaths::kWeaponCount);
 }
 
-// The weapon laid at 45 degrees, tip to the upper right, drawn at twice the size and fitted
+// The weapon laid at 45 degrees, tip to the upper right, drawn larger and fitted
 // into `canvas` within `margin` pixels (never enlarged past `maxScale` of its drawn size, so a
 // dagger stays smaller than a greatsword).
 void DrawDiagonal(ArtCanvas& canvas, int level, float margin, float maxScale) {
-    constexpr int kWork = 240;
+    constexpr int kWork = 180;
     ArtCanvas work(kWork, kWork);
-    work.SetTransform(engine::Affine2D::FromTrs({kWork * 0.5f, kWork * 0.5f}, 45, {1.6f, 1.6f}));
-    Draw(work, level, 6);
+    work.SetTransform(engine::Affine2D::FromTrs({kWork * 0.5f, kWork * 0.5f}, 45, {1.2f, 1.2f}));
+    Draw(work, level, 4.5f);
     const engine::Rect bounds = work.OpaqueBounds();
     const float room = static_cast<float>(std::min(canvas.Width(), canvas.Height())) - 2 * margin;
     const float scale = std::min(maxScale, room / std::max(bounds.width, bounds.height));
@@ -417,7 +417,7 @@ std::optional<engine::SpriteArt> Icon(std::string_view path) {
         s.Circle(at + Vec2{-2.5f, -2.5f}, 2.2f, WithAlpha(Color::White(), 0.9f));
     });
     badge.Outline(2, ArtColor::kInk);
-    DrawDiagonal(canvas, *level, 3, 0.6f);
+    DrawDiagonal(canvas, *level, 3, 0.8f);
     canvas.Stamp(badge.Image(), {0, 0, kSize, kSize});
     return canvas.Finish();
 }
@@ -427,7 +427,7 @@ std::optional<engine::SpriteArt> WorldSprite(std::string_view path) {
     if (!level) return std::nullopt;
     constexpr int kSize = 128;
     ArtCanvas canvas(kSize, kSize);
-    DrawDiagonal(canvas, *level, 6, 0.75f);
+    DrawDiagonal(canvas, *level, 6, 1.0f);
     // A pale streak behind it reads as flight.
     const Color trail = WithAlpha(Hex(WeaponLooks::TierColour(*level)), 0.35f);
     canvas.Behind([&](ArtCanvas& b) {
