@@ -340,8 +340,9 @@ void Aura(ArtCanvas& c, const Palette& p, int level) {
             }
         }
         if (p.glowing) {
-            const float strength = std::min(0.9f, 0.35f + 0.012f * static_cast<float>(level));
-            for (float y = -40; y <= 20; y += 15) b.Glow({0, y}, 22, WithAlpha(p.glow, strength));
+            // Brighter with the level: the top weapons shine.
+            const float strength = std::min(1.0f, 0.5f + 0.01f * static_cast<float>(level));
+            for (float y = -44; y <= 24; y += 12) b.Glow({0, y}, 26, WithAlpha(p.glow, strength));
         }
     });
 }
