@@ -36,6 +36,12 @@ engine::Color Hsv(float hue, float saturation, float value, float alpha) {
     return {r + m, g + m, b + m, alpha};
 }
 
+engine::Paint Vertical(float top, engine::Color a, float bottom, engine::Color b) { return engine::Paint::Linear({0, top}, a, {0, bottom}, b); }
+
+engine::Paint Lit(engine::Color colour, float top, float bottom, float light, float dark) {
+    return Vertical(top, Shade(colour, light), bottom, Shade(colour, -dark));
+}
+
 engine::Color TurnHue(engine::Color colour, float degrees) {
     const float maxC = std::max({colour.r, colour.g, colour.b});
     const float minC = std::min({colour.r, colour.g, colour.b});

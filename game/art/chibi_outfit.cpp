@@ -63,9 +63,8 @@ constexpr std::array<Look, kOutfitCount> kLooks{{
 
 const Look& LookOf(int outfit) { return kLooks[static_cast<std::size_t>(std::clamp(outfit, 0, kOutfitCount - 1))]; }
 
-Paint Lit(Color colour, float top, float bottom) {
-    return Paint::Linear({0, top}, Shade(colour, 0.15f), {0, bottom}, Shade(colour, -0.15f));
-}
+// Cloth takes a softer light than metal and stone.
+Paint Lit(Color colour, float top, float bottom) { return ArtColor::Lit(colour, top, bottom, 0.15f, 0.15f); }
 
 // The trunk outline: neck, rounded shoulders, straight-ish sides to the hem.
 Points Trunk(const Torso& t, float grow = 0) {

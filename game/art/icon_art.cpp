@@ -21,15 +21,14 @@ using engine::Color;
 using engine::Paint;
 using engine::Vec2;
 using ArtColor::Hex;
+using ArtColor::Lit;
+using ArtColor::Vertical;
 using ArtColor::Shade;
 using ArtColor::WithAlpha;
 using Points = ShapePoints::Points;
 
 constexpr int kSize = 96;
 constexpr float kOutline = 3;
-
-Paint Vertical(float top, Color a, float bottom, Color b) { return Paint::Linear({0, top}, a, {0, bottom}, b); }
-Paint Lit(Color c, float top, float bottom) { return Vertical(top, Shade(c, 0.3f), bottom, Shade(c, -0.2f)); }
 
 // ---- Symbols (96 px space)
 

@@ -18,13 +18,12 @@ using engine::Color;
 using engine::Paint;
 using engine::Vec2;
 using ArtColor::Hex;
+using ArtColor::Lit;
 using ArtColor::Shade;
 using ArtColor::WithAlpha;
 using Points = ShapePoints::Points;
 
 constexpr int kSize = 96;
-
-Paint Lit(Color c, float top, float bottom) { return Paint::Linear({0, top}, Shade(c, 0.3f), {0, bottom}, Shade(c, -0.2f)); }
 
 void Shine(ArtCanvas& c) {
     c.Inside([](ArtCanvas& s) {

@@ -60,9 +60,8 @@ constexpr float kScale = 0.36f;
 constexpr float kFeetY = 186;
 constexpr float kOutline = 2.5f;
 
-Paint Lit(Color colour, float top, float bottom) {
-    return Paint::Linear({0, top}, Shade(colour, 0.15f), {0, bottom}, Shade(colour, -0.15f));
-}
+// Cloth takes a softer light than metal and stone.
+Paint Lit(Color colour, float top, float bottom) { return ArtColor::Lit(colour, top, bottom, 0.15f, 0.15f); }
 
 Vec2 ArmEnd(Vec2 shoulder, float degrees, float length) {
     const float a = degrees * std::numbers::pi_v<float> / 180;

@@ -16,15 +16,12 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 using ArtColor::Hex;
+using ArtColor::Lit;
 using ArtColor::Shade;
 using ArtColor::WithAlpha;
 using Points = ShapePoints::Points;
 
 const Color kDark = Hex(0x2A1A1E);
-
-Paint Lit(Color colour, float top, float bottom) {
-    return Paint::Linear({0, top}, Shade(colour, 0.22f), {0, bottom}, Shade(colour, -0.2f));
-}
 
 // Round cartoon eye looking left; `angry` adds a slanted lid.
 void Eye(ArtCanvas& c, Vec2 at, float r, bool angry = false, Color iris = Hex(0x2A1A1E)) {

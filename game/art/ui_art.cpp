@@ -22,11 +22,10 @@ using engine::SpriteArt;
 using engine::SpriteBorder;
 using engine::Vec2;
 using ArtColor::Hex;
+using ArtColor::Vertical;
 using ArtColor::Shade;
 using ArtColor::WithAlpha;
 using Points = ShapePoints::Points;
-
-Paint Vertical(float top, Color a, float bottom, Color b) { return Paint::Linear({0, top}, a, {0, bottom}, b); }
 
 SpriteBorder Even(float b) { return {b, b, b, b}; }
 
