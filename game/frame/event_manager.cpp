@@ -8,6 +8,11 @@
 
 namespace game {
 
+EventManager::~EventManager() {
+    // Events still queued at exit belong to no pool yet (the pools may already be gone).
+    for (const PublishData& p : _publishOnThisFrame) delete p.e;
+}
+
 void EventManager::Init() {
     FrameDelegate::Instance()->OnUpdate.Add(this, [this] { RunFramePass(); });
 }

@@ -52,6 +52,7 @@ public:
 private:
     friend class Singleton<EventManager>;
     EventManager() = default;
+    ~EventManager() override;
     bool IsUnsubscribedDuringDelivery(const SubscribeData& s) const;
     void Deliver(KVR::Event* e);
 

@@ -47,6 +47,7 @@ struct Bus : ::testing::Test {
 
     void SetUp() override {
         bus.Clear(true);
+        bus.RunFramePass(); // events an earlier test left queued go to nobody
         bus.Init();
         engine::Log::SetQuiet(true);
     }

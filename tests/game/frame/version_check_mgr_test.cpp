@@ -34,20 +34,12 @@ protected:
 
     // The logo scene's parts that the check touches: the pump, the popup, the indicator and
     // the version text.
-    void StartCheck(const std::string& url, bool isTestMode = false, double timeoutSeconds = 10) {
+    enum class Popup { Present, Absent };
+    void StartCheck(const std::string& url, bool isTestMode = false, double timeoutSeconds = 10,
+                    Popup withPopup = Popup::Present) {
         engine::SceneManager::Register("Logo", [=, this] {
             AddPlatformPump();
-            engine::GameObject* popupRoot = engine::GameObject::Create("UICommonPopup");
-            popup = popupRoot->AddComponent<UICommonPopup>();
-            popup->_thisObj = popupRoot;
-            popup->_info = engine::GameObject::Create("Info", popupRoot)->AddComponent<engine::Text>();
-            for (auto [button, name] : {std::pair{&popup->_okBtn, "OK"}, std::pair{&popup->_yesBtn, "Yes"},
-                                        std::pair{&popup->_noBtn, "No"}, std::pair{&popup->_xBtn, "X"}}) {
-                engine::GameObject* object = engine::GameObject::Create(name, popupRoot);
-                engine::GameObject::Create("Label", object)->AddComponent<engine::Text>();
-                object->SetActive(false);
-                *button = object;
-            }
+            if (withPopup == Popup::Present) AddPopup();
 
             engine::GameObject* root = engine::GameObject::Create("VersionCheckMgr");
             VersionCheckMgr* check = root->AddComponent<VersionCheckMgr>();
@@ -63,6 +55,20 @@ protected:
         });
         ASSERT_TRUE(engine::SceneManager::LoadScene("Logo"));
         driver.StepFrames(1);
+    }
+
+    void AddPopup() {
+        engine::GameObject* popupRoot = engine::GameObject::Create("UICommonPopup");
+        popup = popupRoot->AddComponent<UICommonPopup>();
+        popup->_thisObj = popupRoot;
+        popup->_info = engine::GameObject::Create("Info", popupRoot)->AddComponent<engine::Text>();
+        for (auto [button, name] : {std::pair{&popup->_okBtn, "OK"}, std::pair{&popup->_yesBtn, "Yes"},
+                                    std::pair{&popup->_noBtn, "No"}, std::pair{&popup->_xBtn, "X"}}) {
+            engine::GameObject* object = engine::GameObject::Create(name, popupRoot);
+            engine::GameObject::Create("Label", object)->AddComponent<engine::Text>();
+            object->SetActive(false);
+            *button = object;
+        }
     }
 
     // Steps until the indicator goes off again: the reply has been handled.
@@ -172,9 +178,9 @@ TEST_F(VersionCheckMgrTest, TestModeMakesNoRequestAndKeepsTheIndicatorHidden) {
 
 TEST_F(VersionCheckMgrTest, ShowsTheVersionAndSurvivesASceneWithoutPopup) {
     TestHttpServer server([](const std::string&) { return TestHttpServer::Response(200, "no marker"); });
-    StartCheck(server.Url("/store"));
+    // Built without one: destroying it later races a fast loopback reply.
+    StartCheck(server.Url("/store"), false, 10, Popup::Absent);
     EXPECT_EQ(versionText->GetText(), kVersion);
-    engine::Object::Destroy(popup->gameObject());
     WaitForTheReply();
     EXPECT_TRUE(log.HasFragment(LogLevel::Warning, "no common popup"));
 }
