@@ -5,6 +5,7 @@
 
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
@@ -85,7 +86,8 @@ int GameLoop::RunHeadless() {
     const double step = _options.step.value_or(kDefaultStep);
     const double seconds = _options.seconds.value_or(0);
     constexpr double kEpsilon = 1e-9;
-    while (_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) {
+    while ((_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) &&
+           !engine::Application::QuitRequested()) {
         Step(step);
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
     }
@@ -102,6 +104,7 @@ int GameLoop::RunWindow(engine::SdlPlatform& platform) {
         platform.Backend().Present();
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
         if (_options.seconds && _elapsed >= *_options.seconds) break;
+        if (engine::Application::QuitRequested()) break;
         // Vsync usually paces the loop already; this keeps it at the target rate without one.
         const int rate = engine::Time::TargetFrameRate();
         if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);

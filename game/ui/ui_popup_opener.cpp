@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_controller.h"
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/templates.h"
 #include "game/frame/enum_util.h"
@@ -38,5 +39,11 @@ void UIPopupOpener::Start() {
     _canvasPopup = engine::GameObject::Find(kPopupCanvasName);
     _canvasExit = engine::GameObject::Find(kExitCanvasName);
 }
+
+} // namespace game
+
+namespace game {
+
+void UIPopupOpener::ConfirmExit() { engine::Application::Quit(); }
 
 } // namespace game

@@ -23,6 +23,8 @@ public:
     // Plays "ButtonBubble".
     engine::GameObject* OpenPopup(ePopupKind kind);
     void ClosePopup(engine::GameObject* popup);
+    // The exit confirmation: ends the application (after the current frame).
+    void ConfirmExit();
 
     engine::GameObject* PopupCanvas() const { return _canvasPopup.Get(); }
     engine::GameObject* ExitCanvas() const { return _canvasExit.Get(); }

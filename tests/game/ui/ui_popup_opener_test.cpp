@@ -71,3 +71,18 @@ TEST_F(UIPopupOpenerTest, AMissingTemplateOpensNothing) {
 
 } // namespace
 } // namespace game
+
+#include "engine/core/application.h"
+
+namespace game {
+namespace {
+
+TEST_F(UIPopupOpenerTest, TheExitConfirmationAsksTheApplicationToEnd) {
+    engine::Application::ResetQuit();
+    canvases.opener->ConfirmExit();
+    EXPECT_TRUE(engine::Application::QuitRequested());
+    engine::Application::ResetQuit();
+}
+
+} // namespace
+} // namespace game
