@@ -4,6 +4,7 @@
 #include "game/frame/event_manager.h"
 #include "game/frame/util_string.h"
 #include "game/save/save_data.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -29,16 +30,12 @@ bool UIGoods::OnUpdateCurrency(Event_UpdateCurrency& e) {
     return true;
 }
 
-void UIGoods::LateUpdate() {
-    if (_subscribed) return;
-    // Not in Start: the bus's pass of this frame may still hold the unsubscription of a bar
-    // that the scene load destroyed, and handlers are equal by object address and method, so
-    // a new bar at that address would lose its subscription in the same pass. After the pass
-    // the state is read afresh, so no change of this frame is missed before the first drawing.
-    _subscribed = true;
+void UIGoods::Start() {
+    if (UIManager* ui = UIManager::instance()) ui->SetUiGroup("UIGoods", this);
     if (const SaveData* save = SaveData::instance())
         Init(save->GemCount(), save->GoldCount(), save->WeaponBox(), save->ResetTicket());
     EventManager::Instance().Subscribe<Event_UpdateCurrency>(Handler(), SubscribeOption::DontClear);
+    _subscribed = true;
 }
 
 void UIGoods::OnDestroy() {

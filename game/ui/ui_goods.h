@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::Text> _weaponBox;
 
 protected:
-    void LateUpdate() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -10,3 +10,14 @@ void UIManager::ShowDialog(const std::string& str, Emotion, std::function<void()
 }
 
 } // namespace game
+
+namespace game {
+
+void UIManager::SetUiGroup(const std::string& className, engine::Object* obj) { _uiGroups.try_emplace(className, obj); }
+
+engine::Object* UIManager::GetUiGroup(const std::string& className) const {
+    const auto it = _uiGroups.find(className);
+    return it == _uiGroups.end() ? nullptr : it->second.Get();
+}
+
+} // namespace game

@@ -3,6 +3,7 @@
 // FIXME: minimal: only what the battle and the stage locks call. The main-interface issue
 // completes this class (menus, dialogs, top talk, tutorials, buffs, back key).
 #include <functional>
+#include <map>
 #include <string>
 
 #include "engine/core/component.h"
@@ -19,6 +20,10 @@ public:
     // One line of the character's speech; `endAction` (may be empty) runs when it is closed.
     void ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction);
     UIMercenaryPanel* MercenaryMenu() const { return _mercenaryMenu.Get(); }
+    // Registers `obj` under `className`; the first registration of a name stays.
+    void SetUiGroup(const std::string& className, engine::Object* obj);
+    // The registered object, or null (also once it has been destroyed).
+    engine::Object* GetUiGroup(const std::string& className) const;
 
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
 
@@ -27,6 +32,7 @@ protected:
 
 private:
     static inline engine::Handle<UIManager> _instance;
+    std::map<std::string, engine::Handle<engine::Object>, std::less<>> _uiGroups;
 };
 
 } // namespace game

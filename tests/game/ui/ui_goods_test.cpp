@@ -1,4 +1,5 @@
 #include "game/ui/ui_goods.h"
+#include "game/ui/ui_manager.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ protected:
     void SetUp() override {
         test::PopupsTest::SetUp();
         goods = Built([&] { return CurrencyBarBuilder::BuildCurrencyBar(canvas); });
-        driver.StepFrames(2); // subscribes in its first frame, the bus applies it in the next
+        driver.StepFrames(2); // subscribes when it starts, the bus applies it in the next pass
     }
     static void Publish(std::int64_t gem, std::int64_t gold, std::int64_t box) {
         EventManager::Instance().Publish(Event_UpdateCurrency::Create(gem, gold, box));
@@ -70,6 +71,18 @@ TEST_F(UIGoodsTest, ABarBuiltRightAfterAnotherWentKeepsFollowing) {
         driver.StepFrames(1);
         EXPECT_EQ(Counters(), (Shown{std::to_string(round), std::to_string(round * 10), std::to_string(round * 100)}));
     }
+}
+
+TEST_F(UIGoodsTest, RegistersItselfWithTheInterfaceControllerOnce) {
+    auto* manager = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
+    engine::Object::Destroy(goods->gameObject());
+    driver.StepFrames(1);
+    UIGoods* first = Built([&] { return CurrencyBarBuilder::BuildCurrencyBar(canvas); });
+    UIGoods* second = Built([&] { return CurrencyBarBuilder::BuildCurrencyBar(canvas); });
+    driver.StepFrames(1);
+    EXPECT_EQ(manager->GetUiGroup("UIGoods"), first) << "the first registration stays";
+    EXPECT_NE(manager->GetUiGroup("UIGoods"), second);
+    EXPECT_EQ(manager->GetUiGroup("UIShop"), nullptr);
 }
 
 TEST_F(UIGoodsTest, UnsubscribesWhenDestroyed) {
