@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_render_backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/screen_sleep.h"
 #include "engine/platform/text_input.h"
 #include "engine/render/screen.h"
 
@@ -27,6 +28,7 @@ struct SdlPlatform::Sdl {
 
     ~Sdl() {
         TextInput::SetSwitch(nullptr);
+        ScreenSleep::SetSwitch(nullptr);
         backend.reset();
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -179,6 +181,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         SDL_SetTextInputRect(&where);
         SDL_StartTextInput();
     });
+    ScreenSleep::SetSwitch([](bool neverSleep) { neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
     return platform;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/screen_sleep.h"
+
 #include "engine/audio/audio_controller.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/core/time.h"
@@ -69,8 +71,13 @@ TEST_F(AudioManagerTest, LogoMusicPlaysOnlyWithMusicOn) {
         audio.StopMusic();
         ASSERT_TRUE(Stores::Prefs().SetInt("music_on", musicOn));
         engine::Time::SetTargetFrameRate(30);
+        bool appliedNeverSleep = false;
+        engine::ScreenSleep::SetSwitch([&](bool neverSleep) { appliedNeverSleep = neverSleep; });
+        engine::ScreenSleep::SetNeverSleep(false);
         ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+        engine::ScreenSleep::SetSwitch(nullptr);
         EXPECT_EQ(engine::Time::TargetFrameRate(), 60);
+        EXPECT_TRUE(appliedNeverSleep) << "the logo scene keeps the screen awake";
         EXPECT_EQ(audio.CurrentMusic(), musicOn ? "BGM_Logo" : "");
     }
 }
