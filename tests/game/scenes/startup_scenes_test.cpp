@@ -163,7 +163,8 @@ TEST_F(StartupScenesTest, UpdateCheckUsesTheSettingsAndTheLogoScenePopup) {
     AppSettings settings = AppSettings::Defaults();
     settings.storePageUrl = server.Url("/details?id=idlemerge");
     AppSettings::Install(settings);
-    StartGame();
+    ASSERT_TRUE(SceneManager::LoadScene(LogoScene::kName));
+    driver.StepFrames(1); // the check starts; its wait sees a reply from the next frame on
     EXPECT_TRUE(IsShown("WwwLoading"));
     ASSERT_TRUE(StepUntil([] { return IsShown("UICommonPopup"); }));
     EXPECT_FALSE(IsShown("WwwLoading"));
