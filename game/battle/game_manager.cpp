@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/audio/audio_controller.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
@@ -325,10 +326,14 @@ void GameManager::AwardKill() {
     const int stage = Save().Stage;
     const KillReward reward = KillReward::FromConstants(Data());
     const engine::Vec3 point = _currenyRewardPoint ? _currenyRewardPoint->Position() : engine::Vec3{};
-    Save().AddGold(reward.Gold(stage, IsGoldX2));
-    if (GoldIconPool* gold = GoldIconPool::Instance()) gold->Play(KillReward::GoldIconCount(stage), point);
+    const std::int64_t gold = reward.Gold(stage, IsGoldX2);
+    // One line a kill, so a long run can be audited against the saved totals.
+    engine::Log::Debug("kill reward: stage " + std::to_string(stage) + ", gold " + std::to_string(gold));
+    Save().AddGold(gold);
+    if (GoldIconPool* pool = GoldIconPool::Instance()) pool->Play(KillReward::GoldIconCount(stage), point);
     if (!KillReward::RollsGem(stage)) return;
     if (!reward.WinsGem(engine::Random::Below(1000))) return;
+    engine::Log::Debug("kill reward: stage " + std::to_string(stage) + ", gems " + std::to_string(reward.GemStandardValue));
     Save().AddGem(reward.GemStandardValue);
     PlayGetGem(reward.GemStandardValue);
 }

@@ -1,7 +1,9 @@
 #include "game/scenes/battle_scene.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
@@ -10,8 +12,10 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/art/art_paths.h"
 #include "game/battle/bullet.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/monster_factory.h"
@@ -21,6 +25,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/enum_util.h"
 #include "game/frame/game_disable_timer.h"
+#include "game/scenes/popup_animation.h"
+#include "game/scenes/ui_builder.h"
 #include "game/ui/ui_level_up_popup.h"
 #include "game/ui/ui_mercenary_get_popup.h"
 #include "game/ui/ui_my_info.h"
@@ -39,38 +45,79 @@ constexpr Vec3 kHeroPosition{-2.2f, -1.0f, 0};
 constexpr Vec3 kFirePosition{-1.6f, -0.4f, 0};
 constexpr Vec3 kMonsterPosition{2.0f, -0.8f, 0};
 constexpr Vec3 kAimPoints[] = {{-0.3f, 0.4f, 0}, {0, 0.7f, 0}, {0.3f, 0.3f, 0}};
-constexpr Vec3 kRewardPoint{2.0f, -0.2f, 0};
+// Reward icons land up to 2 units to either side of it: this keeps them on the screen.
+constexpr Vec3 kRewardPoint{1.5f, -0.3f, 0};
 constexpr float kMercenarySpacing = 0.45f;
 constexpr Vec3 kFirstMercenary{-3.4f, -1.6f, 0};
 constexpr int kProjectiles = 6;
 constexpr float kProjectileFlight = 0.35f;
+constexpr float kProjectileScale = 0.55f;
 constexpr float kShakeDuration = 0.15f;
 constexpr float kShakeStrength = 0.08f;
-constexpr int kDamageNumbers = 10;
-constexpr float kDamageNumberLife = 0.8f;
 constexpr int kHitEffects = 4;
 constexpr float kHitEffectLife = 0.4f;
-constexpr Vec2 kStagePanel{0, 520};
-constexpr Vec2 kHpBarSize{420, 28};
-constexpr Vec2 kMyInfoPanel{-250, 580};
 constexpr int kFrontUiLayer = 8;
+// Drawing order on the battlefield: the character's parts, then projectiles, then numbers.
+constexpr int kHeroOrder = 10;
+constexpr int kProjectileOrder = 25;
+constexpr int kNumberOrder = 40;
 
-// The character's skeletal animations; the skins are every look its tables name.
+// Damage numbers: a world canvas of 1 unit per pixel at 100 pixels a world unit.
+constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
+constexpr float kNumberCanvasWidth = 400;
+constexpr float kNumberCanvasHeight = 400;
+constexpr int kDamageNumbers = 10;
+constexpr float kDamageNumberLife = 0.8f;
+constexpr float kNumberRise = 70;
+// Spots around a style's first spot, taken in this order: numbers shown one after another
+// land far apart, so a flurry of mercenary hits stays readable.
+constexpr Vec2 kNumberOffsets[kDamageNumbers] = {{0, 0},    {-110, 40}, {110, 20}, {-55, 80}, {55, 60},
+                                                 {0, 110},  {-110, 0},  {110, 90}, {-55, 20}, {55, 120}};
+const engine::Color kNumberOutline = engine::Color::FromRgba(40, 20, 10);
+
+// The stage display (600 x 200) and the buff panel, in the battle canvas's middle until a
+// scene moves them into its place for them.
+constexpr Vec2 kStagePanel{0, 520};
+constexpr Vec2 kStagePanelSize{600, 200};
+constexpr Vec2 kStagePlate{0, 62};
+constexpr Vec2 kMonsterIcon{-250, -4};
+constexpr Vec2 kHpBar{30, -4};
+constexpr Vec2 kHpBarSize{420, 34};
+constexpr float kBarInset = 4;
+constexpr Vec2 kClockIcon{-160, -52};
+constexpr Vec2 kTimeGauge{40, -52};
+constexpr Vec2 kTimeGaugeSize{340, 22};
+constexpr Vec2 kGiveUpButton{250, -52};
+constexpr Vec2 kRetryButton{250, 62};
+constexpr float kSideButton = 64;
+constexpr Vec2 kBannerPosition{0, -120};
+constexpr Vec2 kBannerSize{360, 96};
+constexpr float kBannerIconSpacing = 76;
+constexpr float kBannerSeconds = 2.0f;
+constexpr Vec2 kMyInfoPanel{-250, 580};
+constexpr Vec2 kPopupSize{580, 640};
+const engine::Color kInk = engine::Color::FromRgba(60, 36, 18);
+
+// The character's skeletal animations: the attack lasts the wind-up and the release of the
+// attack cycle, so its swing meets the throw.
 const std::vector<engine::SkeletonClip>& PlayerClips() {
-    static const std::vector<engine::SkeletonClip> clips = {{"01. Idle", 1.0f, 8}, {"05. Attack", 0.6f, 6}};
+    static const std::vector<engine::SkeletonClip> clips = {
+        {std::string(ArtPaths::kHeroIdle), 1.0f, ArtPaths::kHeroIdleFrames},
+        {std::string(ArtPaths::kHeroAttack), GameManager::AttackWindUp + GameManager::AttackRelease, ArtPaths::kHeroAttackFrames}};
     return clips;
 }
 
-std::shared_ptr<engine::SkeletonData> PartData(std::string name, std::vector<std::string> skins) {
-    return std::make_shared<engine::SkeletonData>(std::move(name), PlayerClips(), std::move(skins));
-}
-
-engine::SkeletonAnimation* AddPart(GameObject* hero, const char* name, std::vector<std::string> skins) {
-    auto* part = GameObject::Create(name, hero)->AddComponent<engine::SkeletonAnimation>(PartData(name, std::move(skins)));
-    part->SetStartingAnimation("01. Idle");
+// One skeletal part with every look its table names as skins, drawn by its own renderer.
+engine::SkeletonAnimation* AddPart(GameObject* hero, std::string_view name, std::vector<std::string> skins, int order) {
+    GameObject* object = GameObject::Create(std::string(name), hero);
+    auto data = std::make_shared<engine::SkeletonData>(std::string(name), PlayerClips(), std::move(skins));
+    auto* part = object->AddComponent<engine::SkeletonAnimation>(std::move(data));
+    part->SetStartingAnimation(std::string(ArtPaths::kHeroIdle));
+    object->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(order);
     return part;
 }
 
+// Body, hair and weapon stack at one spot, in that order.
 MyPlayer* BuildPlayer(GameObject* battlefield) {
     const GameDataManager& data = *GameDataManager::instance();
     GameObject* hero = GameObject::Create("Player", battlefield);
@@ -81,9 +128,9 @@ MyPlayer* BuildPlayer(GameObject* battlefield) {
     for (int lv = 1; lv <= data.MAX_WEAPON_COUNT(); ++lv) weapon.push_back(data.GetWeaponData(lv)->Weapon_Resource_Image);
 
     auto* player = hero->AddComponent<MyPlayer>();
-    player->_bodyParts = AddPart(hero, "Body", std::move(body));
-    player->_hairParts = AddPart(hero, "Hair", std::move(hair));
-    player->_weaponParts = AddPart(hero, "Weapon", std::move(weapon));
+    player->_bodyParts = AddPart(hero, ArtPaths::kHeroBodyData, std::move(body), kHeroOrder);
+    player->_hairParts = AddPart(hero, ArtPaths::kHeroHairData, std::move(hair), kHeroOrder + 1);
+    player->_weaponParts = AddPart(hero, ArtPaths::kHeroWeaponData, std::move(weapon), kHeroOrder + 2);
     player->_animation = {player->_bodyParts, player->_hairParts, player->_weaponParts};
     return player;
 }
@@ -92,7 +139,8 @@ GameObject* BuildProjectilePool(GameObject* battlefield, GameObject* aims) {
     GameObject* pool = GameObject::Create("ProjectilePool", battlefield);
     for (int i = 0; i < kProjectiles; ++i) {
         GameObject* projectile = GameObject::Create("Projectile" + std::to_string(i), pool);
-        projectile->AddComponent<engine::SpriteRenderer>();
+        projectile->SetLocalScale({kProjectileScale, kProjectileScale, 1});
+        projectile->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(kProjectileOrder);
         engine::TweenAnimation::Settings flight;
         flight.kind = engine::TweenAnimation::Kind::Move;
         flight.space = engine::Space::World;
@@ -102,82 +150,183 @@ GameObject* BuildProjectilePool(GameObject* battlefield, GameObject* aims) {
         auto* bullet = projectile->AddComponent<Bullet>();
         bullet->_tween = projectile->AddComponent<engine::TweenAnimation>(flight);
         bullet->_target = aims;
+        // The thrown weapon turns over in flight.
+        engine::TweenAnimation::Settings spin;
+        spin.kind = engine::TweenAnimation::Kind::Rotate;
+        spin.endValue = {-360, 0, 0};
+        spin.duration = kProjectileFlight;
+        spin.ease = engine::Ease::Linear;
+        spin.autoPlay = engine::TweenAnimation::AutoPlay::OnEnable;
+        projectile->AddComponent<engine::TweenAnimation>(spin);
     }
     return pool;
 }
 
-// Pre-placed children that switch themselves off after `life` seconds once shown.
-GameObject* BuildSelfHidingPool(GameObject* parent, const std::string& name, int count, float life, bool withText) {
+// --- Damage numbers: a world canvas at the monster, so they rise over its head -----------
+
+struct NumberStyle {
+    const char* name;
+    int fontSize;
+    engine::Color colour;
+    Vec2 firstSpot;
+};
+const NumberStyle kHeroNumbers{"DamageNumber", 44, engine::Color::White(), {-20, 190}};
+const NumberStyle kCriticalNumbers{"CriticalNumber", 60, engine::Color::FromRgba(255, 200, 40), {0, 220}};
+const NumberStyle kMercenaryNumbers{"MercenaryNumber", 34, engine::Color::FromRgba(150, 230, 255), {0, 130}};
+
+GameObject* BuildNumberCanvas(GameObject* battlefield) {
+    GameObject* canvas = GameObject::Create("DamageNumbers", battlefield);
+    canvas->SetLocalPosition(kMonsterPosition);
+    canvas->SetLocalScale({kWorldUnitsPerCanvasUnit, kWorldUnitsPerCanvasUnit, 1});
+    engine::RectTransform* rect = engine::RectTransform::Ensure(canvas);
+    rect->SetSizeDelta({kNumberCanvasWidth, kNumberCanvasHeight});
+    rect->SetPivot({0.5f, 0}); // its bottom edge on the monster's feet
+    auto* surface = canvas->AddComponent<engine::Canvas>();
+    surface->SetRenderMode(engine::RenderMode::WorldSpace);
+    surface->SetSortingOrder(kNumberOrder);
+    return canvas;
+}
+
+// Each number rises and fades from its own spot, then switches itself off.
+GameObject* BuildNumberPool(GameObject* canvas, const NumberStyle& style) {
+    GameObject* pool = UiBuilder::Fill(canvas, style.name);
+    for (int i = 0; i < kDamageNumbers; ++i) {
+        const Vec2 spot = style.firstSpot + kNumberOffsets[static_cast<std::size_t>(i)];
+        GameObject* number = UiBuilder::Node(pool, style.name + std::to_string(i), {0.5f, 0}, spot, {240, 80});
+        // The label moves, the number stays on its spot: each showing rises from the same place.
+        GameObject* label = UiBuilder::Fill(number, "Label");
+        UiBuilder::AddText(label, "", style.fontSize, style.colour, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+        auto* outline = label->AddComponent<engine::Outline>();
+        outline->SetEffectColor(kNumberOutline);
+        outline->SetDistance({2, 2});
+        engine::TweenAnimation::Settings rise;
+        rise.kind = engine::TweenAnimation::Kind::Move;
+        rise.endValue = {0, kNumberRise, 0};
+        rise.duration = kDamageNumberLife;
+        rise.ease = engine::Ease::OutQuad;
+        rise.autoPlay = engine::TweenAnimation::AutoPlay::OnEnable;
+        label->AddComponent<engine::TweenAnimation>(rise);
+        engine::TweenAnimation::Settings fade;
+        fade.kind = engine::TweenAnimation::Kind::Fade;
+        fade.endFloat = 0;
+        fade.delay = kDamageNumberLife * 0.5f;
+        fade.duration = kDamageNumberLife * 0.5f;
+        fade.autoPlay = engine::TweenAnimation::AutoPlay::OnEnable;
+        label->AddComponent<engine::TweenAnimation>(fade);
+        number->AddComponent<GameDisableTimer>()->_duration = kDamageNumberLife;
+        number->SetActive(false);
+    }
+    return pool;
+}
+
+// The battle controller's melee hit effect pools until the battlefield replaces them with
+// effects at the monster: pre-placed, self-hiding.
+GameObject* BuildHitEffectPlaceholder(GameObject* parent, const std::string& name) {
     GameObject* pool = GameObject::Create(name, parent);
-    engine::RectTransform::Ensure(pool);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < kHitEffects; ++i) {
         GameObject* item = GameObject::Create(name + std::to_string(i), pool);
-        engine::RectTransform::Ensure(item);
-        if (withText) item->AddComponent<engine::Text>()->SetFontSize(36);
-        item->AddComponent<GameDisableTimer>()->_duration = life;
+        item->AddComponent<GameDisableTimer>()->_duration = kHitEffectLife;
         item->SetActive(false);
     }
     return pool;
 }
 
-GameObject* UiNode(const std::string& name, GameObject* parent, Vec2 position = {}, Vec2 size = {100, 100}) {
-    GameObject* node = GameObject::Create(name, parent);
-    engine::RectTransform* rect = engine::RectTransform::Ensure(node);
-    rect->SetAnchoredPosition(position);
-    rect->SetSizeDelta(size);
-    return node;
+// --- Stage display -----------------------------------------------------------------------
+
+// A bar's back, its trailing bar and its fill, left to right.
+struct Bar {
+    engine::Image* fill;
+    engine::Image* trail;
+};
+Bar BuildBar(GameObject* parent, const std::string& name, Vec2 position, Vec2 size, std::string_view fillSprite,
+             std::string_view trailSprite) {
+    GameObject* back = UiBuilder::Node(parent, name, {0.5f, 0.5f}, position, size);
+    UiBuilder::AddImage(back, ArtPaths::kBarBack)->SetRaycastTarget(false);
+    const auto filled = [&](const char* part, std::string_view sprite) -> engine::Image* {
+        if (sprite.empty()) return nullptr;
+        auto* image = UiBuilder::AddImage(UiBuilder::Fill(back, part, kBarInset, kBarInset, kBarInset, kBarInset), sprite);
+        image->SetType(engine::ImageType::Filled);
+        image->SetFillMethod(engine::FillMethod::Horizontal);
+        image->SetRaycastTarget(false);
+        return image;
+    };
+    engine::Image* trail = filled("Trail", trailSprite);
+    return {filled("Fill", fillSprite), trail};
 }
 
-engine::Image* FilledBar(const std::string& name, GameObject* parent, Vec2 position, engine::Color colour) {
-    auto* image = UiNode(name, parent, position, kHpBarSize)->AddComponent<engine::Image>();
-    image->SetType(engine::ImageType::Filled);
-    image->SetFillMethod(engine::FillMethod::Horizontal);
-    image->SetColor(colour);
-    return image;
-}
-
-engine::Text* Label(const std::string& name, GameObject* parent, Vec2 position, int fontSize) {
-    auto* text = UiNode(name, parent, position, {400, 60})->AddComponent<engine::Text>();
-    text->SetFontSize(fontSize);
-    return text;
-}
-
-GameObject* Banner(const std::string& name, GameObject* parent) {
-    GameObject* banner = UiNode(name, parent, {0, -120}, {500, 90});
-    banner->AddComponent<engine::Image>();
-    banner->AddComponent<GameDisableTimer>()->_duration = 2.0f;
+// A ribbon that shows for a moment when a boss arrives or wins; `icons` stand on it.
+GameObject* Banner(const std::string& name, GameObject* parent, engine::Color tint, std::vector<std::string_view> icons) {
+    GameObject* banner = UiBuilder::Node(parent, name, {0.5f, 0.5f}, kBannerPosition, kBannerSize);
+    UiBuilder::AddImage(banner, ArtPaths::kPopupTitle, tint)->SetRaycastTarget(false);
+    const float first = -kBannerIconSpacing * 0.5f * static_cast<float>(icons.size() - 1);
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        GameObject* icon = UiBuilder::Node(banner, "Icon" + std::to_string(i), {0.5f, 0.5f},
+                                           {first + kBannerIconSpacing * static_cast<float>(i), 4}, {64, 64});
+        UiBuilder::AddImage(icon, icons[i])->SetRaycastTarget(false);
+    }
+    PopupAnimation::AddTo(banner);
+    banner->AddComponent<GameDisableTimer>()->_duration = kBannerSeconds;
     banner->SetActive(false);
     return banner;
 }
 
+// A round button with an icon on it.
+GameObject* IconButton(GameObject* parent, const std::string& name, Vec2 position, std::string_view back,
+                       std::string_view icon, std::function<void()> onClick) {
+    GameObject* button = UiBuilder::Node(parent, name, {0.5f, 0.5f}, position, {kSideButton, kSideButton});
+    UiBuilder::AddButton(button, back, "", 20, engine::Color::White(), std::move(onClick));
+    UiBuilder::AddImage(UiBuilder::Fill(button, "Icon", 10, 10, 10, 10), icon)->SetRaycastTarget(false);
+    return button;
+}
+
 UIStageInfo* BuildStageInfo(GameObject* canvas) {
-    GameObject* panel = UiNode("StageInfo", canvas, kStagePanel, {600, 200});
+    GameObject* panel = UiBuilder::Node(canvas, "StageInfo", {0.5f, 0.5f}, kStagePanel, kStagePanelSize);
     auto* info = panel->AddComponent<UIStageInfo>();
-    info->_icon = UiNode("Icon", panel, {-260, 0}, {80, 80})->AddComponent<engine::Image>();
-    info->_textStage = Label("Stage", panel, {0, 60}, 40);
-    info->_common = UiNode("NormalFrame", panel);
-    info->_boss = UiNode("BossFrame", panel);
-    info->_normalMonHpSub = FilledBar("HpTrail", info->_common.Get(), {}, engine::Color::FromRgba(255, 255, 255));
-    info->_normalMonHp = FilledBar("Hp", info->_common.Get(), {}, engine::Color::FromRgba(220, 40, 40));
-    info->_bossMonHpSub = FilledBar("HpTrail", info->_boss.Get(), {}, engine::Color::FromRgba(255, 255, 255));
-    info->_bossMonHp = FilledBar("Hp", info->_boss.Get(), {}, engine::Color::FromRgba(150, 20, 160));
-    info->_bossTimer = UiNode("BossTimer", info->_boss.Get(), {0, -40}, {60, 60})->AddComponent<engine::Image>();
-    info->_timeGage = FilledBar("TimeGauge", info->_boss.Get(), {0, -40}, engine::Color::FromRgba(250, 200, 40));
-    info->_lastBossCome = Banner("LastBossCome", panel);
-    info->_bossCome = Banner("BossCome", panel);
-    info->_bossLoss = Banner("BossLoss", panel);
-    GameObject* retry = UiNode("WaitBossChallenge", panel, {240, 60}, {120, 60});
-    retry->AddComponent<engine::Image>();
-    info->_btnWaitBossChallenge = retry;
+    const engine::Handle<UIStageInfo> stage = info;
+
+    GameObject* plate = UiBuilder::Node(panel, "StagePlate", {0.5f, 0.5f}, kStagePlate, {160, 56});
+    UiBuilder::AddImage(plate, ArtPaths::kToast)->SetRaycastTarget(false);
+    info->_textStage = UiBuilder::AddText(UiBuilder::Fill(plate, "Stage"), "", 38, engine::Color::White(),
+                                          engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+
+    GameObject* icon = UiBuilder::Node(panel, "Icon", {0.5f, 0.5f}, kMonsterIcon, {84, 84});
+    info->_icon = UiBuilder::AddImage(icon, "");
+    info->_icon->SetRaycastTarget(false);
+
+    info->_common = UiBuilder::Fill(panel, "NormalFrame");
+    const Bar normal = BuildBar(info->_common.Get(), "Hp", kHpBar, kHpBarSize, ArtPaths::kBarHpFill, ArtPaths::kBarHpSub);
+    info->_normalMonHp = normal.fill;
+    info->_normalMonHpSub = normal.trail;
+
+    info->_boss = UiBuilder::Fill(panel, "BossFrame");
+    const Bar boss = BuildBar(info->_boss.Get(), "Hp", kHpBar, kHpBarSize, ArtPaths::kBarBossFill, ArtPaths::kBarHpSub);
+    info->_bossMonHp = boss.fill;
+    info->_bossMonHpSub = boss.trail;
+    GameObject* clock = UiBuilder::Node(info->_boss.Get(), "BossTimer", {0.5f, 0.5f}, kClockIcon, {44, 44});
+    info->_bossTimer = UiBuilder::AddImage(clock, ArtPaths::kIconClock);
+    info->_bossTimer->SetRaycastTarget(false);
+    info->_timeGage = BuildBar(info->_boss.Get(), "TimeGauge", kTimeGauge, kTimeGaugeSize, ArtPaths::kBarTimeFill, "").fill;
+    IconButton(info->_boss.Get(), "GiveUp", kGiveUpButton, ArtPaths::kButtonGrey, ArtPaths::kIconArrowLeft, [stage] {
+        if (UIStageInfo* s = stage.Get()) s->OnGiveUp();
+    });
+
+    const engine::Color gold = engine::Color::FromRgba(255, 215, 90);
+    info->_lastBossCome = Banner("LastBossCome", panel, gold, {ArtPaths::kIconStar, ArtPaths::kIconBoss, ArtPaths::kIconStar});
+    info->_bossCome = Banner("BossCome", panel, engine::Color::White(), {ArtPaths::kIconBoss});
+    info->_bossLoss = Banner("BossLoss", panel, engine::Color::FromRgba(150, 150, 160), {ArtPaths::kIconClock, ArtPaths::kIconBoss});
+    info->_btnWaitBossChallenge = IconButton(panel, "WaitBossChallenge", kRetryButton, ArtPaths::kButtonRed,
+                                             ArtPaths::kIconBoss, [stage] {
+                                                 if (UIStageInfo* s = stage.Get()) s->OnChallenge();
+                                             });
     return info;
 }
 
 UIMyInfo* BuildMyInfo(GameObject* canvas) {
-    GameObject* panel = UiNode("MyInfo", canvas, kMyInfoPanel, {200, 60});
+    GameObject* panel = UiBuilder::Node(canvas, "MyInfo", {0.5f, 0.5f}, kMyInfoPanel, {200, 60});
     auto* info = panel->AddComponent<UIMyInfo>();
     const auto icon = [&](const char* name, float x) {
-        GameObject* node = UiNode(name, panel, {x, 0}, {50, 50});
-        node->AddComponent<engine::Image>()->SetSprite("UI/Buff/" + std::string(name));
+        GameObject* node = UiBuilder::Node(panel, name, {0.5f, 0.5f}, {x, 0}, {50, 50});
+        UiBuilder::AddImage(node, "UI/Buff/" + std::string(name))->SetRaycastTarget(false);
         return node;
     };
     info->_buffGold = icon("BuffGold", -60);
@@ -186,33 +335,56 @@ UIMyInfo* BuildMyInfo(GameObject* canvas) {
     return info;
 }
 
-GameObject* PopupRoot(const std::string& name, GameObject* canvas) {
-    GameObject* root = UiNode(name, canvas, {}, {620, 720});
-    root->AddComponent<engine::Image>()->SetColor(engine::Color::FromRgba(30, 30, 40, 230));
-    return root;
+// --- Popups ------------------------------------------------------------------------------
+
+// A dimmed root that swallows taps, with a framed window that opens and closes with motion.
+GameObject* PopupWindow(const std::string& name, GameObject* canvas, GameObject*& root) {
+    root = UiBuilder::Fill(canvas, name);
+    UiBuilder::AddImage(root, ArtPaths::kShade);
+    PopupAnimation::AddTo(root, "Window");
+    GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 40}, kPopupSize);
+    UiBuilder::AddImage(window, ArtPaths::kPopup);
+    return window;
+}
+
+engine::Text* PopupText(GameObject* window, const char* name, Vec2 position, int fontSize) {
+    return UiBuilder::AddText(UiBuilder::Node(window, name, {0.5f, 0.5f}, position, {520, 90}), "", fontSize, kInk,
+                              engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
 }
 
 UIMercenaryGetPopup* BuildMercenaryGetPopup(GameObject* canvas) {
-    GameObject* root = PopupRoot("MercenaryGetPopup", canvas);
+    GameObject* root = nullptr;
+    GameObject* window = PopupWindow("MercenaryGetPopup", canvas, root);
     auto* popup = canvas->AddComponent<UIMercenaryGetPopup>();
+    const engine::Handle<UIMercenaryGetPopup> target = popup;
     popup->_thisObj = root;
-    popup->_createPos = UiNode("Figure", root, {0, 80}, {300, 300});
-    popup->_name = Label("Name", root, {0, 280}, 40);
-    popup->_info = Label("Info", root, {0, -150}, 28);
-    GameObject* ok = UiNode("OK", root, {0, -280}, {240, 80});
-    ok->AddComponent<engine::Image>();
-    Label("Label", ok, {}, 32);
+    popup->_createPos = UiBuilder::Node(window, "Figure", {0.5f, 0.5f}, {0, 60}, {300, 300});
+    GameObject* title = UiBuilder::Node(window, "Title", {0.5f, 1}, {0, 0}, {360, 84});
+    UiBuilder::AddImage(title, ArtPaths::kPopupTitle);
+    popup->_name = UiBuilder::AddText(UiBuilder::Fill(title, "Name"), "", 36, engine::Color::White(),
+                                      engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    popup->_info = PopupText(window, "Info", {0, -150}, 28);
+    GameObject* ok = UiBuilder::Node(window, "OK", {0.5f, 0}, {0, 50}, {240, 86}, {0.5f, 0});
+    UiBuilder::AddButton(ok, ArtPaths::kButtonYellow, "", 32, kInk, [target] {
+        if (UIMercenaryGetPopup* p = target.Get()) p->OnOk();
+    });
     popup->_okBtn = ok;
     return popup;
 }
 
 UILevelUpPopup* BuildLevelUpPopup(GameObject* canvas) {
-    GameObject* root = PopupRoot("LevelUpPopup", canvas);
+    GameObject* root = nullptr;
+    GameObject* window = PopupWindow("LevelUpPopup", canvas, root);
     auto* popup = canvas->AddComponent<UILevelUpPopup>();
+    const engine::Handle<UILevelUpPopup> target = popup;
     popup->_thisObj = root;
-    popup->_icon = UiNode("Icon", root, {0, 60}, {200, 200})->AddComponent<engine::Image>();
-    popup->_name = Label("Name", root, {0, 240}, 40);
-    popup->_info = Label("Info", root, {0, -160}, 30);
+    popup->_icon = UiBuilder::AddImage(UiBuilder::Node(window, "Icon", {0.5f, 0.5f}, {0, 60}, {200, 200}), "");
+    popup->_name = PopupText(window, "Name", {0, 230}, 40);
+    popup->_info = PopupText(window, "Info", {0, -110}, 30);
+    UiBuilder::AddButton(UiBuilder::Node(window, "OK", {0.5f, 0}, {0, 50}, {240, 86}, {0.5f, 0}), ArtPaths::kButtonYellow,
+                         UiBuilder::Local("CommonPopup_Button_Confirm"), 32, kInk, [target] {
+                             if (UILevelUpPopup* p = target.Get()) p->OnCancel();
+                         });
     root->SetActive(false);
     return popup;
 }
@@ -262,12 +434,14 @@ BattleScene BuildBattleScene(eSceneState state) {
     engine::RectTransform::Ensure(scene.canvas);
     scene.canvas->AddComponent<engine::Canvas>();
     scene.stageInfo = BuildStageInfo(scene.canvas);
-    gm._transEffectPool = BuildSelfHidingPool(scene.canvas, "DamageNumber", kDamageNumbers, kDamageNumberLife, true);
-    gm._transEffectPoolCritical = BuildSelfHidingPool(scene.canvas, "CriticalNumber", kDamageNumbers, kDamageNumberLife, true);
-    gm._petEffectPool = BuildSelfHidingPool(scene.canvas, "MercenaryNumber", kDamageNumbers, kDamageNumberLife, true);
-    gm._gladiatorEffectPool = BuildSelfHidingPool(scene.canvas, "GladiatorHit", kHitEffects, kHitEffectLife, false);
-    gm._assassinEffectPool = BuildSelfHidingPool(scene.canvas, "AssassinHit", kHitEffects, kHitEffectLife, false);
-    if (state == eSceneState::Boss) gm._bossStageImageParent = UiNode("BossDisplay", scene.canvas, {0, 200}, {300, 300});
+    GameObject* numbers = BuildNumberCanvas(scene.battlefield);
+    gm._transEffectPool = BuildNumberPool(numbers, kHeroNumbers);
+    gm._transEffectPoolCritical = BuildNumberPool(numbers, kCriticalNumbers);
+    gm._petEffectPool = BuildNumberPool(numbers, kMercenaryNumbers);
+    gm._gladiatorEffectPool = BuildHitEffectPlaceholder(scene.battlefield, "GladiatorHit");
+    gm._assassinEffectPool = BuildHitEffectPlaceholder(scene.battlefield, "AssassinHit");
+    if (state == eSceneState::Boss)
+        gm._bossStageImageParent = UiBuilder::Node(scene.canvas, "BossDisplay", {0.5f, 0.5f}, {0, 200}, {300, 300});
     scene.myInfo = BuildMyInfo(scene.canvas);
     scene.mercenaryGetPopup = BuildMercenaryGetPopup(scene.canvas);
     scene.levelUpPopup = BuildLevelUpPopup(scene.canvas);

@@ -39,7 +39,7 @@ using engine::Vec3;
 // --- Layout (battlefield units; aim points relative to the monster's feet) ---------------
 // Two rows at the character's feet: the six melee fighters in front (lower on the screen,
 // drawn over), bows and staves behind.
-constexpr float kFirstColumn = -3.3f;
+constexpr float kFirstColumn = -3.1f; // a figure is 0.86 units wide: the first one stays on the screen
 constexpr float kColumnSpacing = 0.55f;
 constexpr float kFrontRow = -2.2f;
 constexpr float kBackRow = -1.55f;

@@ -38,7 +38,7 @@ protected:
     static std::vector<std::string> ShownNumbers(const engine::Handle<engine::GameObject>& pool) {
         std::vector<std::string> shown;
         for (std::size_t i = 0; i < pool->ChildCount(); ++i)
-            if (pool->Child(i)->ActiveSelf()) shown.push_back(pool->Child(i)->GetComponent<engine::Text>()->GetText());
+            if (pool->Child(i)->ActiveSelf()) shown.push_back(pool->Child(i)->GetComponentInChildren<engine::Text>(true)->GetText());
         return shown;
     }
     // A seed whose first draw of 0 .. n-1 is `value`.

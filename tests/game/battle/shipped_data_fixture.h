@@ -27,6 +27,7 @@ protected:
     void TearDown() override {
         world.reset();
         GameDataManager::Destroy();
+        engine::TextAssets::ClearPut();
         engine::Log::SetQuiet(false);
     }
 

@@ -1,0 +1,107 @@
+#pragma once
+// The real "Main" scene of a new player, headless, brought up as the game does it but without
+// the logo scene: every registration of the game, the shipped tables, the long-lived managers
+// (the player state and the platform services' pump), then "Main" through its scene builder.
+// Around it: the interface's event system, the trigger contacts (without them no projectile
+// lands), a silent audio controller, a fixed frame step, and on request a headless screen for
+// screenshots. The caller opens the stores, fixes the seed and clock, and tears the registries
+// down afterwards (ClearRegistries).
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/audio/audio_controller.h"
+#include "engine/audio/null_audio_device.h"
+#include "engine/backend/sdl/sdl_platform.h"
+#include "engine/core/frame_driver.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/status.h"
+#include "engine/core/templates.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/physics2d/contact_system_2d.h"
+#include "engine/render/render_system.h"
+#include "engine/render/sprite_provider.h"
+#include "engine/ui/event_system.h"
+#include "game/data/game_data_manager.h"
+#include "game/frame/event_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/startup_templates.h"
+
+namespace game::test {
+
+class MainBattleWorld {
+public:
+    enum class Screen { None, Headless };
+
+    MainBattleWorld(double step, Screen screen) : _driver(_world, step) {
+        if (screen == Screen::Headless) {
+            engine::PlatformSettings settings;
+            settings.mode = engine::PlatformMode::Headless;
+            auto platform = engine::SdlPlatform::Create(settings);
+            if (!platform) {
+                _status = engine::Status::Fail(platform.Message());
+                return;
+            }
+            _platform = std::move(platform.Value());
+            _renderer = std::make_unique<engine::RenderSystem>(_world, _platform->Backend(),
+                                                               engine::RenderSystem::Schedule::OnDemand);
+        }
+        RegisterGameScenes();
+        if (!GameDataManager::Create()) {
+            _status = engine::Status::Fail("the tables did not load");
+            return;
+        }
+        {
+            engine::World::Batch batch;
+            for (const StartupTemplates::LongLived& entry : StartupTemplates::kAll)
+                engine::Templates::Instantiate(std::string(entry.path));
+        }
+        if (!engine::SceneManager::LoadScene(MainScene::kName)) _status = engine::Status::Fail("no scene \"Main\"");
+    }
+    ~MainBattleWorld() {
+        _renderer.reset();
+        _platform.reset();
+    }
+    MainBattleWorld(const MainBattleWorld&) = delete;
+    MainBattleWorld& operator=(const MainBattleWorld&) = delete;
+
+    // What a process exit would drop: the tables, the bus and every registry.
+    static void ClearRegistries() {
+        GameDataManager::Destroy();
+        EventManager::Instance().Clear(true);
+        engine::SceneManager::ClearRegistry();
+        engine::Templates::ClearRegistry();
+        engine::SpriteProvider::ClearRegistry();
+    }
+
+    const engine::Status& Status() const { return _status; }
+    engine::World& World() { return _world; }
+    engine::FrameDriver& Driver() { return _driver; }
+
+    // Draws the screen as it is now into a PNG.
+    engine::Status Screenshot(const std::filesystem::path& file) {
+        if (!_renderer) return engine::Status::Fail("no headless screen");
+        _renderer->RenderFrame();
+        return _platform->Backend().SaveScreenshot(file);
+    }
+
+private:
+    static std::unique_ptr<engine::AudioController> SilentAudio() {
+        return std::make_unique<engine::AudioController>(std::make_unique<engine::NullAudioDevice>());
+    }
+
+    // Declared first: the components of the scene play through it until the world is gone.
+    std::unique_ptr<engine::AudioController> _audio = SilentAudio();
+    engine::World _world;
+    engine::FrameDriver _driver;
+    engine::InputSystem _input{_world};
+    engine::EventSystem _events{_world, _input};
+    engine::ContactSystem2D _contacts{_world};
+    std::unique_ptr<engine::SdlPlatform> _platform;
+    std::unique_ptr<engine::RenderSystem> _renderer;
+    engine::Status _status;
+};
+
+} // namespace game::test
