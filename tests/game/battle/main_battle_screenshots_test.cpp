@@ -1,7 +1,8 @@
 // Pictures of the battle in "Main" for a person to look at, written into the build folder
 // (main-battle-screenshots/): the battlefield with several mercenaries hired, taken at a frame
 // that shows the character mid-attack, a projectile in flight, a damage number and gold icons
-// flying to the counter; and a boss stage with its clock running and its banner.
+// flying to the counter; a boss stage with its clock running and its banner; and a boss that
+// outlasted its clock, with the retry button that a tap brings the boss back with.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -99,6 +100,26 @@ TEST_F(MainBattleScreenshotsTest, BossStageWithItsClockAndBanner) {
 
     ASSERT_TRUE(StepUntil([&] { return stage.CurTime() >= 30; }, 60 * 40)) << "the boss lives half its time";
     Photograph("boss_stage_half_time.png");
+}
+
+TEST_F(MainBattleScreenshotsTest, BossThatOutlastsItsClockParksThePlayerUntilTheRetryButtonIsTapped) {
+    LoadAt(100, 0);
+    UIStageInfo& stage = *UIStageInfo::Instance();
+    ASSERT_TRUE(StepUntil([&] { return !stage.IsBoss(); }, 60 * 62)) << "a new player's hundredth boss outlasts the clock";
+    ASSERT_GT(Gm().CurMonsterHp(), 0.0f);
+    EXPECT_EQ(Save().Stage, 99);
+    EXPECT_EQ(Save().BossChallenge, 1);
+    _main->Driver().StepFrames(30);
+    EXPECT_TRUE(stage._bossLoss->ActiveInHierarchy()) << "the defeat banner shows";
+    ASSERT_TRUE(stage._btnWaitBossChallenge->ActiveInHierarchy());
+    EXPECT_TRUE(stage._common->ActiveInHierarchy()) << "back to the stage before the boss";
+    Photograph("boss_lost.png");
+
+    _main->Tap(*stage._btnWaitBossChallenge.Get());
+    EXPECT_EQ(Save().Stage, 100);
+    EXPECT_EQ(Save().BossChallenge, 0);
+    EXPECT_TRUE(stage.IsBoss()) << "the boss is back with a full clock";
+    EXPECT_FALSE(stage._btnWaitBossChallenge->ActiveInHierarchy());
 }
 
 } // namespace

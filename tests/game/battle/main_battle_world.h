@@ -4,7 +4,7 @@
 // (the player state and the platform services' pump), then "Main" through its scene builder.
 // Around it: the interface's event system, the trigger contacts (without them no projectile
 // lands), a silent audio controller, a fixed frame step, and on request a headless screen for
-// screenshots. The caller opens the stores, fixes the seed and clock, and tears the registries
+// screenshots; taps go through the input queue as a finger's would. The caller opens the stores, fixes the seed and clock, and tears the registries
 // down afterwards (ClearRegistries).
 #include <filesystem>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/scenes/game_scenes.h"
@@ -79,6 +80,15 @@ public:
     const engine::Status& Status() const { return _status; }
     engine::World& World() { return _world; }
     engine::FrameDriver& Driver() { return _driver; }
+
+    // A finger's tap on the middle of the object's rectangle: down in one frame, up in the next.
+    void Tap(const engine::GameObject& object) {
+        const engine::Vec2 centre = object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        _input.Enqueue(engine::InputEvent::PointerDown(0, centre));
+        _driver.StepFrames(1);
+        _input.Enqueue(engine::InputEvent::PointerUp(0, centre));
+        _driver.StepFrames(1);
+    }
 
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
