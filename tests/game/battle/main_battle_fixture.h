@@ -28,7 +28,9 @@ protected:
 
     void SetUp() override {
         engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::TextAssets::ClearPut(); // the shipped tables, whatever a test before replaced
+        // The shipped tables and freshly drawn art, whatever a test before replaced or cached.
+        engine::TextAssets::ClearPut();
+        MainBattleWorld::ClearRegistries();
         engine::Paths::SetDataDir(_folder.Path());
         ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
         AppSettings offline = AppSettings::Defaults();
