@@ -1,7 +1,9 @@
 // The character in "Main": its three parts wear the saved hair, cloth and weapon, draw real
-// art, and its attack swings through as the projectile leaves.
+// art, and its attack swings through as the projectile leaves; the hit plays its sound.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/render/sprite_provider.h"
 #include "engine/render/sprite_renderer.h"
@@ -68,6 +70,8 @@ TEST_F(MainBattleHeroTest, AttackPlaysEveryFrameAndThrowsDuringTheSwing) {
     }
     EXPECT_EQ(attackFrames, (std::set<int>{0, 1, 2, 3, 4, 5})) << "the wind-up and the whole swing show";
     EXPECT_GE(frameAtThrow, 3) << "the projectile leaves as the weapon swings forward, not during the wind-up";
+    const std::vector<std::string> played = Main().Speakers().PlayedNames();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Pet_Hit"), played.end()) << "the hit is heard";
 }
 
 } // namespace

@@ -80,6 +80,8 @@ public:
     const engine::Status& Status() const { return _status; }
     engine::World& World() { return _world; }
     engine::FrameDriver& Driver() { return _driver; }
+    // What the silent speakers were asked to play, in order.
+    const engine::NullAudioDevice& Speakers() const { return *_speakers; }
 
     // A finger's tap on the middle of the object's rectangle: down in one frame, up in the next.
     void Tap(const engine::GameObject& object) {
@@ -98,11 +100,14 @@ public:
     }
 
 private:
-    static std::unique_ptr<engine::AudioController> SilentAudio() {
-        return std::make_unique<engine::AudioController>(std::make_unique<engine::NullAudioDevice>());
+    std::unique_ptr<engine::AudioController> SilentAudio() {
+        auto device = std::make_unique<engine::NullAudioDevice>();
+        _speakers = device.get();
+        return std::make_unique<engine::AudioController>(std::move(device));
     }
 
     // Declared first: the components of the scene play through it until the world is gone.
+    engine::NullAudioDevice* _speakers = nullptr;
     std::unique_ptr<engine::AudioController> _audio = SilentAudio();
     engine::World _world;
     engine::FrameDriver _driver;
