@@ -6,9 +6,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=$(nproc)
 
-echo "== build (RelWithDebInfo)"
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-echo "== tests (RelWithDebInfo)"
+echo "== build (Release)"
+bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+echo "== tests (Release)"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 
 echo "== build (ASan + UBSan)"
