@@ -4,6 +4,8 @@ namespace engine {
 
 VoiceId NullAudioDevice::Start(SoundPtr sound, float volume, bool loop) {
     if (!sound) return 0;
+    if (_history.size() >= kHistoryLimit)
+        _history.erase(_history.begin(), _history.begin() + static_cast<std::ptrdiff_t>(kHistoryLimit / 2));
     _history.push_back({sound->name, volume, loop});
     const VoiceId id = _next++;
     if (loop) _loops[id] = {volume, false};

@@ -26,7 +26,9 @@ public:
     void Stop(VoiceId voice) override;
     bool IsPlaying(VoiceId voice) const override { return _loops.contains(voice); }
 
-    // Every start, in order.
+    // The starts in order, the most recent kHistoryLimit of them (a long headless run must
+    // not grow without bound).
+    static constexpr std::size_t kHistoryLimit = 4096;
     const std::vector<Played>& History() const { return _history; }
     std::vector<std::string> PlayedNames() const;
     void ClearHistory() { _history.clear(); }

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "engine/anim/skeleton_animation.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -50,7 +48,6 @@ constexpr int kMessageOrder = 50;
 constexpr float kStageDisplayTop = 96;
 constexpr float kStageDisplayHeight = 200;
 constexpr engine::Vec2 kBuffPanelPosition{-250, -130};
-constexpr int kHeroSortingOrder = 10;
 
 GameObject* BuildCamera() {
     GameObject* object = GameObject::Create(MainScene::kCameraName);
@@ -99,8 +96,7 @@ void MoveInto(GameObject* panel, GameObject* place, engine::Vec2 position) {
 }
 
 // The battle's objects: its battlefield moves under the scene's place for it, its stage display
-// and buff panel below the currency bar, and the character's skeletal parts get the sprite
-// renderers that show their frames, stacked body, hair, weapon.
+// and buff panel below the currency bar.
 void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.battlefieldPlace = GameObject::Create(MainScene::kBattlefieldPlace);
     const BattleScene battle = BuildBattleScene(eSceneState::Main);
@@ -111,10 +107,6 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
-    int order = kHeroSortingOrder;
-    for (engine::SkeletonAnimation* part : battle.battlefield->GetComponentsInChildren<engine::SkeletonAnimation>(true))
-        if (!part->gameObject()->GetComponent<engine::SpriteRenderer>())
-            part->gameObject()->AddComponent<engine::SpriteRenderer>()->SetSortingOrder(order++);
 }
 
 void BuildMessages(MainScene::Parts& parts) {
