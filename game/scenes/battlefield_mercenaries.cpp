@@ -15,6 +15,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_paths.h"
+#include "game/battle/hero_attack.h"
 #include "game/battle/archer.h"
 #include "game/battle/arrow_forward.h"
 #include "game/battle/assassin.h"
@@ -256,6 +257,7 @@ Hero* BuildMercenary(GameObject& slot, eMercenary type, GameObject* atMonster, G
     states.push_back(IdleState(member));
     states.push_back(AttackWithEvents(member, kind));
     auto* animator = slot.AddComponent<engine::Animator>(std::move(states));
+    slot.AddComponent<HeroAttack>();
     if (IsMagic(kind)) CastSparkle(slot);
     Hero* hero = AddBehaviour(slot, kind, member, atMonster, aims);
     hero->_type = type;
