@@ -9,8 +9,10 @@
 #include "game/audio/interface_sounds.h"
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/main_scene.h"
+
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
+#include "game/scenes/shop_panel_builder.h"
 #include "game/scenes/startup_scenes.h"
 
 namespace game {
@@ -25,6 +27,7 @@ void RegisterGameScenes() {
     StartupScenes::Register();
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
+    ShopPanelBuilder::RegisterTemplate();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 
