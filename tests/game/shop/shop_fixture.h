@@ -77,7 +77,9 @@ public:
     }
     void Away(double seconds) { engine::Clock::Advance(seconds); }
     void Frames(long long n) { driver.StepFrames(n); }
+    // Game seconds (scaled by the game speed), and real seconds.
     void RunFor(double seconds) { driver.RunFor(seconds); }
+    void RunReal(double seconds) { driver.StepFrames(static_cast<long long>(seconds / kStep + 0.5)); }
 
     SaveData& Save() { return *SaveData::instance(); }
     static float Constant(const char* key) { return GameDataManager::instance()->GetConstantsData(key)->Value; }
