@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/store/stores.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/enum_util.h"
 #include "game/save/save_data.h"
@@ -34,7 +35,11 @@ std::optional<engine::DateTime> UIQuestPopup::GetNextRewardTime() const {
 
 double UIQuestPopup::TimeUntilReward() const {
     const engine::DateTime now = engine::Clock::UtcNow();
-    return Cooldown::Remaining(Cooldown::Settle(GetNextRewardTime(), now, PeriodSeconds()), now);
+    const std::optional<engine::DateTime> stored = GetNextRewardTime();
+    const std::optional<engine::DateTime> end = Cooldown::Settle(stored, now, PeriodSeconds());
+    // A pulled-in end is kept (outside a batch), so the period ends one length after a rollback.
+    if (end != stored && end && !engine::Stores::Save().InBatch()) (void)StoredTimes::Set(DailyRewardController::DAILY_QUEST, *end);
+    return Cooldown::Remaining(end, now);
 }
 
 engine::DateTime UIQuestPopup::NextRewardTime() const { return engine::Clock::UtcNow().AddSeconds(TimeUntilReward()); }
