@@ -18,6 +18,7 @@
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
+#include "game/scenes/shop_controls_builder.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
 #include "game/ui/ui_dialog.h"
@@ -107,6 +108,7 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.myInfo = battle.myInfo;
 }
 
 void BuildMessages(MainScene::Parts& parts) {
@@ -115,6 +117,9 @@ void BuildMessages(MainScene::Parts& parts) {
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
+    const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+    parts.questPopup = shopPopups.quests;
+    parts.enterPopup = shopPopups.enter;
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
     const CommonPopupsBuilder::Popups popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
     parts.commonPopup = popups.popup;
@@ -138,8 +143,11 @@ MainScene::Parts MainScene::BuildParts() {
     parts.bottomMenuPlace = Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
     parts.goods = CurrencyBarBuilder::BuildCurrencyBar(canvas);
     BuildBattle(parts, canvas, *parts.goods);
+    const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
+    parts.gameSpeed = shopControls.gameSpeed;
 
     BuildMessages(parts);
+    ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     return parts;
 }
