@@ -10,6 +10,7 @@
 #include "engine/ui/utf8.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/platform_services.h"
+#include "game/save/stored_times.h"
 
 namespace game {
 namespace {
@@ -65,6 +66,8 @@ void LogoManager::OnMakeName() {
 }
 
 void LogoManager::OnDeleteName() {
+    // Reward times are progress, not settings: an older version's go to the save store first.
+    StoredTimes::AdoptPreferences();
     if (engine::Status deleted = engine::Stores::Prefs().DeleteAll(); !deleted)
         engine::Log::Error("LogoManager: the preferences are not deleted: " + deleted.Message());
 }

@@ -4,13 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/store/stores.h"
-#include "game/save/save_data.h"
 #include "game/save/legacy_time_text.h"
 
 namespace game {
 namespace {
 
-std::string Identifier(std::string_view key) { return engine::SaveStore::Identifier(SaveData::filename, key); }
+std::string Identifier(std::string_view key) { return engine::SaveStore::Identifier(StoredTimes::filename, key); }
 
 engine::Status Save(std::string_view key, std::int64_t value) {
     engine::Status saved = engine::Stores::Save().SaveLong(Identifier(key), value);
@@ -48,5 +47,9 @@ engine::Status StoredTimes::Set(std::string_view key, engine::DateTime utc) {
 }
 
 engine::Status StoredTimes::Clear(std::string_view key) { return Save(key, 0); }
+
+void StoredTimes::AdoptPreferences() {
+    for (std::string_view key : kKeys) (void)Get(key);
+}
 
 } // namespace game
