@@ -19,6 +19,7 @@
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/ui_builder.h"
+#include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
@@ -140,6 +141,9 @@ MainScene::Parts MainScene::BuildParts() {
     BuildBattle(parts, canvas, *parts.goods);
 
     BuildMessages(parts);
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
+    parts.weaponMenu = WeaponMenuBuilder::Build(parts.boardPlace, canvas, parts.toast).root;
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     return parts;
 }

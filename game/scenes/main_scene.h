@@ -60,6 +60,8 @@ public:
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
         engine::GameObject* bottomMenuPlace = nullptr;
+        // The weapon menu in the board place (the `Weapon` menu object).
+        engine::GameObject* weaponMenu = nullptr;
     };
 
     // The scene builder.

@@ -1,12 +1,41 @@
 #include "game/ui/ui_manager.h"
 
-#include "engine/core/log.h"
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "game/data/game_data_manager.h"
+#include "game/merge/merge_manager.h"
+#include "game/save/save_data.h"
+#include "game/ui/ui_dialog.h"
 
 namespace game {
 
-void UIManager::ShowDialog(const std::string& str, Emotion, std::function<void()>) {
-    // FIXME: the character dialog comes with the main-interface issue; until then the line is logged.
-    engine::Log::Info("UIManager dialog: " + str);
+void UIManager::Start() {
+    if (UIDialog* dialog = _playerDialog.Get()) dialog->gameObject()->SetActive(false);
+    if (MergeManager* board = MergeManager::instance()) board->Init();
+}
+
+void UIManager::ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    UIDialog* dialog = _playerDialog.Get();
+    const SaveData* save = SaveData::instance();
+    if (!dialog || !save) return;
+    dialog->MyDialog(GameDataManager::instance()->myName(), str, save->CurrentSelectCloth, save->CurrentSelectHair,
+                     emotion, std::move(endAction));
+}
+
+void UIManager::ShowDialog(std::vector<std::string> str, int bodyIndex, int hairIndex, std::vector<Emotion> emotion,
+                           std::function<void()> endAction) {
+    if (UIDialog* dialog = _playerDialog.Get())
+        dialog->ListDialog(GameDataManager::instance()->myName(), std::move(str), bodyIndex, hairIndex,
+                           std::move(emotion), std::move(endAction));
+}
+
+void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    UIDialog* dialog = _selectDialog.Get();
+    const SaveData* save = SaveData::instance();
+    if (!dialog || !save) return;
+    dialog->SelectDialog(GameDataManager::instance()->myName(), str, save->CurrentSelectCloth, save->CurrentSelectHair,
+                         emotion, std::move(endAction));
 }
 
 } // namespace game

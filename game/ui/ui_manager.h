@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -13,12 +14,20 @@
 
 namespace game {
 
+class UIDialog;
+
 class UIManager : public engine::Component {
 public:
     static UIManager* instance() { return _instance.Get(); }
 
-    // One line of the character's speech; `endAction` (may be empty) runs when it is closed.
+    // One line of the character's speech with the player's name and current cloth and hair;
+    // `endAction` (may be empty) runs when it is closed.
     void ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction);
+    // Several lines, one emotion per line; each tap shows the next, `endAction` runs after the last.
+    void ShowDialog(std::vector<std::string> str, int bodyIndex, int hairIndex, std::vector<Emotion> emotion,
+                    std::function<void()> endAction);
+    // As the one-line form, in the confirmation dialog; `endAction` runs on the confirmation.
+    void ShowSelectDialog(const std::string& str, Emotion emotion, std::function<void()> endAction);
     UIMercenaryPanel* MercenaryMenu() const { return _mercenaryMenu.Get(); }
     // Registers `obj` under `className`; the first registration of a name stays.
     void SetUiGroup(const std::string& className, engine::Object* obj);
@@ -26,9 +35,12 @@ public:
     engine::Object* GetUiGroup(const std::string& className) const;
 
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
+    engine::Handle<UIDialog> _playerDialog;
+    engine::Handle<UIDialog> _selectDialog;
 
 protected:
     void Awake() override { _instance = this; }
+    void Start() override;
 
 private:
     static inline engine::Handle<UIManager> _instance;
