@@ -13,7 +13,6 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/frame/audio_manager.h"
-#include "game/frame/component_extension.h"
 #include "game/frame/enum_util.h"
 #include "game/save/play_cloud_data_manager.h"
 #include "game/save/save_data.h"
@@ -190,15 +189,15 @@ void UISetting::CheckPoupon(const std::string& str) {
 }
 
 void UISetting::ShowLater(std::string text) {
-    ComponentExtension::RunDelayed(this, [text = std::move(text)] {
+    AfterEntryPopup([text = std::move(text)] {
         if (UICommonPopup* popup = UICommonPopup::instance()) popup->ShowOKPopup(text, "", nullptr, false);
-    }, kCouponResultDelay);
+    });
 }
 
 void UISetting::RedeemLater(eTempData flag) {
     // The flag is read again when the step runs, inside the batch, so a second OK scheduled
     // before the first step ran finds the coupon used.
-    ComponentExtension::RunDelayed(this, [flag] {
+    AfterEntryPopup([flag] {
         SaveData* save = SaveData::instance();
         UICommonPopup* popup = UICommonPopup::instance();
         if (!save || !popup) return;
@@ -211,7 +210,22 @@ void UISetting::RedeemLater(eTempData flag) {
             popup->ShowOKPopup(Local("CommonPopup_Coupon_ListBroken"), "", nullptr, false);
             break;
         }
-    }, kCouponResultDelay);
+    });
+}
+
+void UISetting::AfterEntryPopup(std::function<void()> step) { StartRoutine(RunAfterEntryPopup(std::move(step))); }
+
+engine::Routine UISetting::RunAfterEntryPopup(std::function<void()> step) {
+    co_await engine::WaitForSeconds(kCouponResultDelay);
+    // Within a frame of the delay the entry popup's own hide may still be due; a result shown
+    // before it would be hidden with it.
+    const auto entryGone = [] {
+        const UICommonPopup* popup = UICommonPopup::instance();
+        const engine::GameObject* root = popup ? popup->_thisObj.Get() : nullptr;
+        return !root || !root->ActiveSelf();
+    };
+    co_await engine::WaitUntil(entryGone);
+    step();
 }
 
 } // namespace game

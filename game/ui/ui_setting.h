@@ -1,11 +1,13 @@
 #pragma once
 // The settings panel: music, sound-effect and notification switches (stored), quitting with a
 // confirmation, the cloud save and load, and coupon redemption.
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/core/routine.h"
 #include "game/ui/coupon_book.h"
 
 namespace engine {
@@ -59,6 +61,9 @@ private:
     void Redraw();
     void ApplyVolumes(std::string_view categoryPart, int on);
     void ShowLater(std::string text);
+    // Runs `step` kCouponResultDelay from now, once the entry popup has hidden.
+    void AfterEntryPopup(std::function<void()> step);
+    engine::Routine RunAfterEntryPopup(std::function<void()> step);
     void RedeemLater(eTempData flag);
     void ApplyCloudData(const std::string& data);
 
