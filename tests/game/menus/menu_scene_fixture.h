@@ -75,9 +75,11 @@ protected:
         driver.StepFrames(1);
     }
     // Lets the question's opening motion end, answers yes and lets it close.
-    void TapYes() {
+    void TapYes() { Answer(popups.popup->_yesBtn.Get()); }
+    void TapOk() { Answer(popups.popup->_okBtn.Get()); }
+    void Answer(const engine::GameObject* button) {
         driver.RunFor(PopupAnimation::kOpenSeconds + 0.05);
-        Tap(popups.popup->_yesBtn.Get());
+        Tap(button);
         driver.RunFor(PopupClose::HideDelay);
         driver.StepFrames(1);
     }
