@@ -13,12 +13,16 @@
 
 namespace game {
 
+class UIDialog;
+
 class UIManager : public engine::Component {
 public:
     static UIManager* instance() { return _instance.Get(); }
 
     // One line of the character's speech; `endAction` (may be empty) runs when it is closed.
     void ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction);
+    // A confirmation line in `_selectDialog`: `endAction` runs when the player taps it away.
+    void ShowSelectDialog(const std::string& str, Emotion emotion, std::function<void()> endAction);
     UIMercenaryPanel* MercenaryMenu() const { return _mercenaryMenu.Get(); }
     // Registers `obj` under `className`; the first registration of a name stays.
     void SetUiGroup(const std::string& className, engine::Object* obj);
@@ -26,6 +30,7 @@ public:
     engine::Object* GetUiGroup(const std::string& className) const;
 
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
+    engine::Handle<UIDialog> _selectDialog;
 
 protected:
     void Awake() override { _instance = this; }

@@ -21,6 +21,7 @@
 #include "game/art/game_art.h"
 #include "game/audio/interface_sounds.h"
 #include "game/frame/event_manager.h"
+#include "game/scenes/character_dialog_builder.h"
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_animation.h"
@@ -28,6 +29,7 @@
 #include "game/ui/popup_close.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_toast_popup.h"
 #include "menus_fixture.h"
@@ -45,11 +47,13 @@ protected:
         engine::World::Batch batch;
         canvas = engine::GameObject::Create("Canvas");
         engine::RectTransform::Ensure(canvas);
-        canvas->AddComponent<engine::Canvas>();
+        // Above the template canvases, as Main's message overlay draws above its camera canvases.
+        canvas->AddComponent<engine::Canvas>()->SetSortingOrder(200);
         ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
         place = UiBuilder::Fill(canvas, "MenuPlace", 0, 140, 0, 720);
         popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
         toast = MessageOverlaysBuilder::BuildToast(canvas);
+        ui->_selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
     }
     void TearDown() override {
         MenusFixture::TearDown();
