@@ -74,14 +74,21 @@ UIEnchantItem* Row(GameObject* page, int kind, int row, UIToastPopup* toast) {
     engine::Button* gold = MenuPartsBuilder::PriceButton(object, "BtnGold", {-10, 0}, {190, 76}, false, &price);
     item->BtnGold = gold->gameObject();
     item->PriceGold = price;
-    gold->OnClick().AddListener([item = engine::Handle<UIEnchantItem>(item)] {
-        if (UIEnchantItem* target = item.Get()) target->OnEnchant();
-    });
+    const engine::Handle<UIEnchantItem> handle(item);
+    MenuPartsBuilder::TapOrHold(
+        gold,
+        [handle] {
+            if (UIEnchantItem* target = handle.Get()) target->OnEnchant();
+        },
+        [handle] {
+            UIEnchantItem* target = handle.Get();
+            return target && target->OnEnchantRepeat();
+        });
     engine::Button* gem = MenuPartsBuilder::PriceButton(object, "BtnGem", {-10, 0}, {190, 76}, true, &price);
     item->BtnGem = gem->gameObject();
     item->PriceGem = price;
-    gem->OnClick().AddListener([item = engine::Handle<UIEnchantItem>(item)] {
-        if (UIEnchantItem* target = item.Get()) target->OnEnchant();
+    gem->OnClick().AddListener([handle] {
+        if (UIEnchantItem* target = handle.Get()) target->OnEnchant();
     });
     return item;
 }

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hold_repeat.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
@@ -31,6 +32,15 @@ engine::Button* MenuPartsBuilder::PriceButton(engine::GameObject* parent, std::s
     *price = UiBuilder::AddText(text, "0", 26, engine::Color::White(), engine::TextAnchor::MiddleCenter,
                                 engine::FontStyle::Bold);
     return button;
+}
+
+void MenuPartsBuilder::TapOrHold(engine::Button* button, std::function<void()> tap, std::function<bool()> repeat) {
+    auto* hold = button->gameObject()->AddComponent<engine::HoldRepeat>();
+    hold->SetAction(std::move(repeat));
+    button->OnClick().AddListener([hold = engine::Handle<engine::HoldRepeat>(hold), tap = std::move(tap)] {
+        if (engine::HoldRepeat* h = hold.Get(); h && h->Repeated()) return;
+        tap();
+    });
 }
 
 SpriteAnimation* MenuPartsBuilder::Sparkle(engine::GameObject* parent, engine::Vec2 position, float size) {

@@ -1,6 +1,7 @@
 #pragma once
 // Pieces the growth menus' scene data shares: a menu panel that fills its place, buy buttons
 // with a currency icon and a price, and the level-up sparkle.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,9 @@ public:
     // A buy button: the currency icon at the left and the price text, returned in `price`.
     static engine::Button* PriceButton(engine::GameObject* parent, std::string name, engine::Vec2 position,
                                        engine::Vec2 size, bool gem, engine::Text** price);
+    // The button's tap runs `tap`; holding it runs `repeat` over and over until it answers
+    // false, and the release of such a hold is no extra tap.
+    static void TapOrHold(engine::Button* button, std::function<void()> tap, std::function<bool()> repeat);
     // The level-up sparkle over the middle of `parent`, hidden until played.
     static SpriteAnimation* Sparkle(engine::GameObject* parent, engine::Vec2 position, float size);
 };

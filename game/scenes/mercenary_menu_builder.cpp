@@ -84,7 +84,10 @@ UIMercenaryPanel* MercenaryMenuBuilder::Build(GameObject* parent) {
         if (UIMercenaryPanel* target = panel.Get()) target->OnLevelUp();
     };
     engine::Button* gold = MenuPartsBuilder::PriceButton(side, "BtnGold", {-45, -150}, {190, 76}, false, &price);
-    gold->OnClick().AddListener(levelUp);
+    MenuPartsBuilder::TapOrHold(gold, levelUp, [panel = engine::Handle<UIMercenaryPanel>(panel)] {
+        UIMercenaryPanel* target = panel.Get();
+        return target && target->OnLevelUpRepeat();
+    });
     panel->_btnGold = gold->gameObject();
     panel->_arrPrice.emplace_back(price);
     engine::Button* gem = MenuPartsBuilder::PriceButton(side, "BtnGem", {-45, -150}, {190, 76}, true, &price);

@@ -79,6 +79,15 @@ protected:
         driver.StepFrames(1);
     }
     // Lets the question's opening motion end, answers yes and lets it close.
+    // A finger held on the object for `seconds`, then lifted.
+    void Hold(const engine::GameObject* object, double seconds) {
+        ASSERT_TRUE(object);
+        const engine::Vec2 centre = object->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        input.Enqueue(engine::InputEvent::PointerDown(0, centre));
+        driver.RunFor(seconds);
+        input.Enqueue(engine::InputEvent::PointerUp(0, centre));
+        driver.StepFrames(1);
+    }
     void TapYes() { Answer(popups.popup->_yesBtn.Get()); }
     void TapOk() { Answer(popups.popup->_okBtn.Get()); }
     void Answer(const engine::GameObject* button) {

@@ -165,5 +165,44 @@ TEST_F(UIEnchantTest, AnUpgradeShowsItsOwnPageAgain) {
     EXPECT_EQ(save->DicEnchantLevelData[K::SpecialCriAttack], 1);
 }
 
+TEST_F(UIEnchantTest, HoldingAGoldButtonBuysLevelAfterLevelUntilTheGoldRunsOut) {
+    Fund(1000, 0); // 200 + 400 buys two levels; the third (600) is refused
+    Lines();
+    Hold(Row(K::NormalAttack)->BtnGold.Get(), 3.0);
+    EXPECT_EQ(save->DicEnchantLevelData[K::NormalAttack], 2);
+    EXPECT_EQ(save->GoldCount(), 400);
+    EXPECT_EQ(StoredState(), Memory(save)) << "each repetition is stored";
+    EXPECT_EQ(Lines(), std::vector<std::string>{Local("MyRoom_ClothHairPopup_NoticeText_GoldLack")})
+        << "the refusal ends the hold; the release adds no tap";
+
+    // Plenty of gold: the hold goes on, faster and faster, one purchase per repetition.
+    Fund(100'000'000, 0);
+    Hold(Row(K::NormalAttack)->BtnGold.Get(), 3.0);
+    const int level = save->DicEnchantLevelData[K::NormalAttack];
+    EXPECT_GT(level, 2 + 20);
+    EXPECT_LT(level, 2 + 3 * 20) << "never above 20 a second";
+}
+
+TEST_F(UIEnchantTest, HoldingAChanceRowStopsAtTheFirstLostRoll) {
+    save->DicEnchantLevelData[K::RandomAttack] = 450; // chance 19
+    menu->SetEnableMenu(2);
+    Fund(100'000'000, 0);
+    Lines();
+    Hold(Row(K::RandomAttack)->BtnGold.Get(), 5.0);
+    const std::vector<std::string> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front(), Local("Dialogue_EnchnatFail"));
+}
+
+TEST_F(UIEnchantTest, HoldingAGemButtonAsksOnceAtTheRelease) {
+    Fund(0, 1000);
+    menu->SetEnableMenu(1);
+    Hold(Row(K::SpecialAttack)->BtnGem.Get(), 2.0);
+    EXPECT_TRUE(Asking());
+    EXPECT_EQ(save->GemCount(), 1000) << "nothing bought before the answer";
+    TapYes();
+    EXPECT_EQ(save->DicEnchantLevelData[K::SpecialAttack], 1);
+}
+
 } // namespace
 } // namespace game::menus_test
