@@ -9,6 +9,7 @@
 #include "game/audio/interface_sounds.h"
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/startup_scenes.h"
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
     WeaponMenuBuilder::RegisterTemplates();
+    MyRoomTemplate::Register();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 

@@ -19,6 +19,11 @@
 #include "game/scenes/settings_panel_builder.h"
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
+#include "game/menus/ui_enchant.h"
+#include "game/merge/merge_effect.h"
+#include "game/merge/merge_manager.h"
+#include "game/scenes/enchant_menu_builder.h"
+#include "game/scenes/mercenary_menu_builder.h"
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
@@ -181,7 +186,11 @@ MainScene::Parts MainScene::BuildParts() {
     parts.uiManager->_playerDialog = parts.playerDialog;
     parts.uiManager->_selectDialog = parts.selectDialog;
     // The board and the look list fill the weapon menu's place, which the menu switch shows.
-    (void)WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
+    const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
+    // No menu changes while a merge plays.
+    parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
+    parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
+    parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));

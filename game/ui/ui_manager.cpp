@@ -17,6 +17,9 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/enum_util.h"
 #include "game/frame/platform_services.h"
+#include "game/menus/e_ui_enchant.h"
+#include "game/menus/ui_enchant.h"
+#include "game/menus/ui_my_room.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
 #include "game/ui/ui_bottom_tab.h"
@@ -27,7 +30,9 @@
 
 namespace game {
 
+// Every character line is also logged, so a bug report's log tells what the player was told.
 void UIManager::ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    engine::Log::Info("UIManager dialog: " + str);
     UIDialog* dialog = _playerDialog.Get();
     const SaveData* save = SaveData::instance();
     if (!dialog || !save) return;
@@ -43,16 +48,13 @@ void UIManager::ShowDialog(std::vector<std::string> str, int bodyIndex, int hair
 }
 
 void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    engine::Log::Info("UIManager dialog: " + str);
     UIDialog* dialog = _selectDialog.Get();
     const SaveData* save = SaveData::instance();
     if (!dialog || !save) return;
     dialog->SelectDialog(GameDataManager::instance()->myName(), str, save->CurrentSelectCloth,
                          save->CurrentSelectHair, emotion, std::move(endAction));
 }
-
-} // namespace game
-
-namespace game {
 
 void UIManager::SetUiGroup(const std::string& className, engine::Object* obj) { _uiGroups.try_emplace(className, obj); }
 
@@ -136,10 +138,14 @@ void UIManager::SwitchMenu(int menu, int shopIdx) {
     if (menu == static_cast<int>(eMenu::MyRoom)) CreateMyRoom();
     if (ShowSceneMenu(_weaponMenuObject, menu == static_cast<int>(eMenu::Weapon), eMenu::Weapon))
         TutorialOnce(eMenu::Weapon);
-    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant), eMenu::Enchant))
+    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant), eMenu::Enchant)) {
+        if (UIEnchant* enchant = _enchant.Get()) enchant->SetEnableMenu(static_cast<int>(eUIEnchant::Normal));
         TutorialOnce(eMenu::Enchant);
-    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary), eMenu::Mercenary))
+    }
+    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary), eMenu::Mercenary)) {
+        if (UIMercenaryPanel* panel = _mercenaryMenu.Get()) panel->Init();
         TutorialOnce(eMenu::Mercenary);
+    }
     if (menu == static_cast<int>(eMenu::Shop)) CreateShop(shopIdx);
 
     if (UIBottomTab* tab = _bottonTab.Get()) tab->SetBottomTab(menu);
@@ -165,7 +171,10 @@ engine::GameObject* UIManager::CreateMenu(const char* path) {
 
 void UIManager::CreateMyRoom() {
     _myRoomMenu = CreateMenu(kMyRoomTemplate);
-    if (_myRoomMenu.Get()) TutorialOnce(eMenu::MyRoom);
+    engine::GameObject* root = _myRoomMenu.Get();
+    if (!root) return;
+    if (UIMyRoom* room = root->GetComponentInChildren<UIMyRoom>()) room->Init();
+    TutorialOnce(eMenu::MyRoom);
 }
 
 void UIManager::CreateShop(int) { _shopMenu = CreateMenu(kShopTemplate); }

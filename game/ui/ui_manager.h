@@ -24,6 +24,7 @@ namespace game {
 
 class UIBottomTab;
 class UIDialog;
+class UIEnchant;
 class UISetting;
 
 class UIManager : public engine::Component {
@@ -102,6 +103,7 @@ public:
     // Where the template menus are created.
     engine::Handle<engine::GameObject> _templateMenuParent;
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
+    engine::Handle<UIEnchant> _enchant;
     std::vector<engine::Handle<engine::GameObject>> _arrGoldBuff;
     std::vector<engine::Handle<engine::GameObject>> _arrExpBuff;
     std::vector<engine::Handle<engine::GameObject>> _arrSpeedBuff;
