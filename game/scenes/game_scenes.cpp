@@ -12,6 +12,7 @@
 #include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
+#include "game/scenes/shop_panel_builder.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/weapon_menu_builder.h"
 
@@ -29,6 +30,7 @@ void RegisterGameScenes() {
     RegisterBattlefieldTemplates();
     WeaponMenuBuilder::RegisterTemplates();
     MyRoomTemplate::Register();
+    ShopPanelBuilder::RegisterTemplate();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 

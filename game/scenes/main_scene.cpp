@@ -27,6 +27,8 @@
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
+#include "game/scenes/shop_controls_builder.h"
+#include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
@@ -121,6 +123,7 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.myInfo = battle.myInfo;
 }
 
 void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
@@ -147,6 +150,9 @@ void BuildMessages(MainScene::Parts& parts) {
     parts.uiManager->_selectDialog = parts.selectDialog;
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
+    const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+    parts.questPopup = shopPopups.quests;
+    parts.enterPopup = shopPopups.enter;
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
     const CommonPopupsBuilder::Popups popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
     parts.commonPopup = popups.popup;
@@ -183,14 +189,20 @@ MainScene::Parts MainScene::BuildParts() {
                                               *parts.gameManager);
 
     BuildMessages(parts);
-    parts.uiManager->_playerDialog = parts.playerDialog;
-    parts.uiManager->_selectDialog = parts.selectDialog;
     // The board and the look list fill the weapon menu's place, which the menu switch shows.
     const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
     // No menu changes while a merge plays.
     parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
     parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
+    parts.gameSpeed = shopControls.gameSpeed;
+    parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
+    // The quest button sits in its place under the daily-quest lock, which stays on top.
+    GameObject* questSlot = shopControls.questButton->Parent();
+    MoveInto(questSlot, parts.questButtonPlace, {0, 0});
+    questSlot->SetSiblingIndex(0);
+    ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));
