@@ -30,7 +30,7 @@ using engine::Vec2;
 constexpr float kButton = 68;
 constexpr float kLeftX = 52, kRightX = 668;
 // Slot centres: below the buff panel and the boss buttons, down to the board's edge.
-constexpr float kFirstSlotY = 396, kSlotSpacing = 92;
+constexpr float kFirstSlotY = 310, kSlotSpacing = 92;
 constexpr engine::Vec2 kSlotSize{104, 92};
 const engine::Color kLabelBack{0.08f, 0.1f, 0.2f, 0.75f};
 const engine::Color kTextBrown{0.29f, 0.18f, 0.1f, 1};
