@@ -168,6 +168,7 @@ TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
     const std::string tapField = TapOn("NameField");
     const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
     ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
     Game().Tap("GameStart");
     ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }, 3));
     Game().Frames(2);
@@ -180,6 +181,12 @@ TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
     Game().RunFor(1);
     const std::string tapTake = TapOn("UIEnterPopup/Popup/Window/OK");
     session.reset();
+    // The board's tutorial was seen on this phone before: its dialog would take the taps.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 
     const std::filesystem::path firstShot = ScreenshotPath("executable_timers_first_run.png");
     const Outcome first =

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "engine/core/clock.h"
-#include "engine/core/templates.h"
 #include "engine/core/time.h"
 #include "engine/store/stores.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
 #include "game/scenes/main_scene.h"
-#include "game/shop/ui_shop.h"
 #include "game/ui/ui_enter_popup.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/png_picture.h"
@@ -24,6 +22,7 @@ class TimedRewardsTest : public E2eTest {
 protected:
     void StartInMain() {
         ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+        ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1)); // the board's tutorial was seen
         Start();
         EnterMain();
     }
@@ -104,17 +103,18 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
     EXPECT_TRUE(Game().IsShown("CenterAds/BounsWitch")) << "the witch comes after five minutes of game time";
     EXPECT_EQ(Game().TextOf("Reward_0/Label/Text").substr(0, 5), "00:12") << before;
     Shot("timed_double_speed_witch.png");
-    // The battle has come far enough meanwhile to announce a mercenary.
-    if (Game().IsShown("MercenaryGetPopup")) {
+    // The battle has come far enough meanwhile to announce mercenaries.
+    for (int announced = 0; announced < 12 && Game().IsShown("MercenaryGetPopup"); ++announced) {
         TapInPopup("MercenaryGetPopup/Window/OK");
         Game().RunFor(1);
     }
 
-    // The shop, created as the menu switch creates it: a weapon box for 100 gems.
-    engine::GameObject* panel = engine::Templates::Instantiate(game::UIShop::kTemplatePath);
-    ASSERT_TRUE(panel);
-    panel->GetComponent<game::UIShop>()->Init(0);
+    // The shop from its bottom tab: a weapon box for 100 gems.
+    Game().Tap("Tab_Shop");
     Game().Frames(2);
+    ASSERT_TRUE(Game().Named("Canvas_Shop"));
+    EXPECT_TRUE(Game().IsShown("Canvas_Shop/Panel/Page0"));
+    EXPECT_FALSE(Game().IsShown("Canvas_Shop/Panel/Page1"));
     Shot("timed_shop.png");
     const std::int64_t boxes = Save().WeaponBox(), gemsNow = Save().GemCount();
     Game().Tap("Canvas_Shop/Panel/Page0/ShopItem0/Buy");
