@@ -48,6 +48,16 @@ engine::Status StoredTimes::Set(std::string_view key, engine::DateTime utc) {
 
 engine::Status StoredTimes::Clear(std::string_view key) { return Save(key, 0); }
 
+std::string StoredTimes::CloudText(std::string_view key, const std::string& preferenceText) {
+    const std::optional<std::int64_t> stored = engine::Stores::Save().LoadLong(Identifier(key));
+    if (!stored || *stored == 0) return preferenceText;
+    const engine::DateTime time = engine::DateTime::FromMicroseconds(*stored);
+    const std::int64_t offset = engine::Clock::UtcOffsetSeconds();
+    const LegacyTimeText::Read read = LegacyTimeText::Parse(preferenceText, offset);
+    if (read.kind == LegacyTimeText::Kind::Time && read.utc == time) return preferenceText;
+    return LegacyTimeText::Format(time, offset);
+}
+
 void StoredTimes::AdoptPreferences() {
     for (std::string_view key : kKeys) (void)Get(key);
 }

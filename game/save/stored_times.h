@@ -9,6 +9,7 @@
 // unparsable one reads as none with one log line.
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/clock.h"
@@ -30,6 +31,10 @@ public:
     // Copies every time an older version left in the preferences into the store, before the
     // preferences are deleted.
     static void AdoptPreferences();
+    // The text the cloud copy carries for `key`: the stored time in the older packed form, or
+    // `preferenceText` when nothing is stored or it already says the same time. A device that
+    // restores the copy and has no time of its own reads it back from the preference.
+    static std::string CloudText(std::string_view key, const std::string& preferenceText);
 };
 
 } // namespace game

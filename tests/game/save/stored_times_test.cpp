@@ -65,5 +65,24 @@ TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
     EXPECT_EQ(StoredLong("_gemCount"), gems + 240);
 }
 
+TEST_F(StoredTimesTest, TheCloudCopyCarriesTheTimesAndANewDeviceReadsThemBack) {
+    SaveData* save = Start();
+    ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
+    const std::string copy = save->GetCloudSaveData();
+    const std::string carried = LegacyTimeText::Format(kWhen, engine::Clock::UtcOffsetSeconds());
+    EXPECT_NE(copy.find("," + carried + ","), std::string::npos) << copy.substr(copy.size() - 120);
+
+    // Another phone: a fresh store, the copy loaded.
+    engine::Object::Destroy(save->gameObject());
+    driver.StepFrames(1);
+    engine::Stores::Close();
+    engine::store_test::ScratchFolder other;
+    ASSERT_TRUE(engine::Stores::Open(other.Path()));
+    save = Start();
+    ASSERT_TRUE(save->LoadCloudData(copy));
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX"), kWhen);
+    EXPECT_EQ(save->GetCloudSaveData(), copy);
+}
+
 } // namespace
 } // namespace game::save_test
