@@ -123,5 +123,37 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
     EXPECT_EQ(Save().GemCount(), gemsNow - 100);
 }
 
+TEST_F(TimedRewardsTest, QuestPeriodFromItsButtonThenKillsCountAndAReachedQuestIsClaimedOnce) {
+    StartInMain();
+    GameSession& game = Game();
+    game.Tap("Reward_4/Button");
+    TapInPopup("UICommonPopup/Window/Yes");
+    game.RunFor(0.5);
+    ASSERT_TRUE(game.IsShown("UIQuestPopup/Popup"));
+    EXPECT_EQ(game.TextOf("UIQuestPopup/Popup/Window/List/Quest1/Count"), "0 / 200");
+    TapInPopup("UIQuestPopup/Popup/Window/XButton");
+    game.RunFor(1);
+    EXPECT_FALSE(game.IsShown("UIQuestPopup/Popup"));
+
+    // The battle's kills count for both stage quests.
+    const int stage = Save().Stage;
+    ASSERT_TRUE(game.StepUntil([&] { return Save().Stage >= stage + 3; }, 60 * 60));
+    EXPECT_GE(Save().GetTempData(game::eTempData::Quest1Progress), 3);
+    EXPECT_EQ(Save().GetTempData(game::eTempData::Quest6Progress), Save().GetTempData(game::eTempData::Quest1Progress));
+
+    // Pressed while the period runs, the button shows the list again; a reached quest pays once.
+    Save().SetTempData(game::eTempData::Quest3Progress, 10);
+    game.Tap("Reward_4/Button");
+    game.RunFor(0.5);
+    ASSERT_TRUE(game.IsShown("UIQuestPopup/Popup"));
+    const std::int64_t gems = Save().GemCount();
+    game.Tap("UIQuestPopup/Popup/Window/List/Quest3/Claim");
+    game.Tap("UIQuestPopup/Popup/Window/List/Quest3/Claim");
+    EXPECT_EQ(Save().GemCount(), gems + 30);
+    EXPECT_EQ(Save().GetTempData(game::eTempData::Quest0Progress), 1);
+    EXPECT_TRUE(game.IsShown("UIQuestPopup/Popup/Window/List/Quest3/Claim/Success"));
+    Shot("timed_quests.png");
+}
+
 } // namespace
 } // namespace e2e
