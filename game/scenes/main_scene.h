@@ -24,6 +24,7 @@ class UIConnecting;
 class UIDialog;
 class UIGoods;
 class UIManager;
+class UIBossStageButton;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -56,6 +57,7 @@ public:
         UIYesOrNoPopup* yesOrNoPopup = nullptr;
         UIToastPopup* toast = nullptr;
         UIConnecting* connecting = nullptr;
+        UIBossStageButton* bossButton = nullptr;
         engine::GameObject* battlefieldPlace = nullptr;
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
