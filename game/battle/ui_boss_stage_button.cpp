@@ -39,9 +39,12 @@ void UIBossStageButton::OnEnterConfirmed() {
         return;
     }
     const std::int64_t left = save.GoldCount() - price;
-    save.SaveGold(left);
-    // A write that failed was undone: the fight is not entered unpaid.
-    if (save.GoldCount() != left) return;
+    // A failed write is undone (and logged): the fight is not entered unpaid.
+    if (!save.Batch("BossEntry", [&save, left] {
+            save.SaveGold(left);
+            return true;
+        }))
+        return;
     _entering = true;
     BossTrip::Enter();
     if (engine::GameObject* loading = _objLoading.Get()) loading->SetActive(true);
