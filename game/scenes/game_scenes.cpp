@@ -8,6 +8,7 @@
 #include "game/audio/battle_sounds.h"
 #include "game/audio/interface_sounds.h"
 #include "game/scenes/battlefield_scene.h"
+#include "game/scenes/boss_arena_builder.h"
 #include "game/scenes/main_boss_scene.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/popup_art.h"
@@ -26,6 +27,7 @@ void RegisterGameScenes() {
     StartupScenes::Register();
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
+    BossArenaBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
     engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
 }

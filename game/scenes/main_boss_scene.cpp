@@ -10,6 +10,7 @@
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/battlefield_scene.h"
+#include "game/scenes/boss_arena_builder.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
@@ -28,17 +29,17 @@ constexpr int kBackgroundOrder = -100;
 constexpr int kMainOrder = 100;
 constexpr int kMessageOrder = 50;
 constexpr float kBattlefieldHeight = 720;
-constexpr float kStageDisplayTop = 96;
-constexpr float kStageDisplayHeight = 200;
-constexpr engine::Vec2 kBuffPanelPosition{-250, -130};
+// The arena's top stays clear for its torches and sky: the stage display heads the panel.
 constexpr float kBossPanelTop = 740;
 constexpr float kBossPanelHeight = 520;
-// The display copy: canvas units per unit of the monster's art (100 pixels a world unit, so
-// the copy is drawn a little smaller than the fighting boss).
-constexpr float kDisplayScale = 80;
-constexpr engine::Vec2 kDisplayFeet{0, -150};
-constexpr engine::Vec2 kExitButton{0, 40};
-constexpr engine::Vec2 kExitButtonSize{240, 86};
+constexpr float kStageDisplayTop = kBossPanelTop + 10;
+constexpr float kStageDisplayHeight = 200;
+constexpr engine::Vec2 kBuffPanelPosition{-250, -130};
+// The display copy: canvas units per unit of the monster's art (100 pixels a world unit).
+constexpr float kDisplayScale = 90;
+constexpr engine::Vec2 kDisplayFeet{-40, -235};
+constexpr engine::Vec2 kExitButton{-120, 30};
+constexpr engine::Vec2 kExitButtonSize{112, 112};
 
 // The arena's back: the dim menu back over the whole screen, the arena over the battlefield,
 // the panel behind the boss's display copy (drawn below the copy's sprites).
@@ -63,13 +64,13 @@ void ShowBossFrame(UIStageInfo& stage) {
 }
 
 UIBossExitButton* BuildExitButton(GameObject* panel) {
-    GameObject* object = UiBuilder::Node(panel, "BossExitButton", {0.5f, 0}, kExitButton, kExitButtonSize, {0.5f, 0});
+    GameObject* object = UiBuilder::Node(panel, "BossExitButton", {1, 0}, kExitButton, kExitButtonSize, {0.5f, 0});
     auto* exit = object->AddComponent<UIBossExitButton>();
     const engine::Handle<UIBossExitButton> target = exit;
     UiBuilder::AddButton(object, ArtPaths::kButtonRed, "", 32, engine::Color::White(), [target] {
         if (UIBossExitButton* e = target.Get()) e->OnClick();
     });
-    UiBuilder::AddImage(UiBuilder::Node(object, "Icon", {0.5f, 0.5f}, {0, 0}, {60, 60}), ArtPaths::kIconArrowLeft)->SetRaycastTarget(false);
+    UiBuilder::AddImage(UiBuilder::Fill(object, "Icon", 22, 22, 22, 22), ArtPaths::kIconArrowLeft)->SetRaycastTarget(false);
     return exit;
 }
 
@@ -88,17 +89,18 @@ MainBossScene::Parts MainBossScene::BuildParts() {
     GameObject* place = GameObject::Create(kBattlefieldPlace);
     const BattleScene battle = BuildBattleScene(eSceneState::Boss);
     (void)BuildBattlefield(battle);
+    (void)BossArenaBuilder::Build(*battle.gameManager, battle.battlefield);
     battle.battlefield->SetParent(place);
     parts.gameManager = battle.gameManager;
     parts.stageInfo = battle.stageInfo;
     parts.battlefield = battle.battlefield;
 
+    parts.bossPanel = SceneShell::Band(canvas, kBossPanel, kBossPanelTop, kBossPanelHeight);
     GameObject* stagePlace = SceneShell::Band(canvas, kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     SceneShell::MoveInto(battle.stageInfo->gameObject(), stagePlace, {0, 0});
     SceneShell::MoveInto(battle.myInfo->gameObject(), stagePlace, kBuffPanelPosition);
     ShowBossFrame(*battle.stageInfo);
 
-    parts.bossPanel = SceneShell::Band(canvas, kBossPanel, kBossPanelTop, kBossPanelHeight);
     GameObject* display = battle.gameManager->_bossStageImageParent.Get();
     SceneShell::MoveInto(display, parts.bossPanel, kDisplayFeet);
     display->SetLocalScale({kDisplayScale, kDisplayScale, 1});

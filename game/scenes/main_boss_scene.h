@@ -5,9 +5,9 @@
 // messages, the scene's UIManager and AudioManager.
 //
 //   screen (720 x 1280)   y from the top
-//     0 ..  720           the arena (world, under "BattlefieldPlace"), currency bar on top,
-//                         "StageDisplayPlace" (96 .. 296) below it
-//   740 .. 1260           "BossPanel": the boss's display copy and the give-up button
+//     0 ..  720           the arena (world, under "BattlefieldPlace"), currency bar on top
+//   740 .. 1260           "BossPanel": "StageDisplayPlace" (750 .. 950) at its head, the boss's
+//                         display copy below it and the give-up button in its corner
 #include <string_view>
 
 namespace engine {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +17,12 @@
 #include "game/art/art_paths.h"
 #include "game/battle/boss_stage_rules.h"
 #include "game/battle/boss_trip.h"
+#include "game/battle/infinity_punch_effect.h"
+#include "game/battle/light_flicker.h"
+#include "game/battle/projectile2.h"
+#include "game/battle/uv_scroll.h"
+#include "engine/render/light_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/battle/monster_hp_calc.h"
 #include "game/battle/ui_boss_exit_button.h"
 #include "game/battle/ui_boss_stage_button.h"
@@ -313,6 +321,39 @@ TEST_F(BossFlowTest, EveryWayBackRestoresTheSpeedOfTheEntry) {
         TearDown();
         SetUp();
     }
+}
+
+// The arena's show runs on its objects and only shows things: the torches flicker, the mist
+// drifts, the flurry's punches and orb come and go, fireballs burst on the ward before the
+// hero, and nothing of it touches the fight.
+TEST_F(BossFlowTest, TheArenaShowRunsWithoutTouchingTheFight) {
+    LoadMain(kStep);
+    Save().SaveGold(BossStageRules::EnterPrice(0));
+    EnterBoss();
+    const float hp = Gm().CurMonsterHp();
+    const std::vector<LightFlicker*> torches = World().FindObjectsOfType<LightFlicker>();
+    ASSERT_EQ(torches.size(), 4u);
+    std::vector<float> seen;
+    auto* punch = World().FindObjectOfType<InfinityPunchEffect>();
+    ASSERT_TRUE(punch);
+    auto* orb = World().FindObjectOfType<Projectile2>(true);
+    ASSERT_TRUE(orb);
+    bool punched = false, orbFlew = false, burst = false;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        Frames(1);
+        seen.push_back(torches[0]->light->Intensity());
+        punched = punched || punch->effect01->ActiveSelf();
+        orbFlew = orbFlew || orb->IsActive();
+        burst = burst || engine::GameObject::Find("Blast");
+    }
+    EXPECT_TRUE(punched && orbFlew && burst);
+    EXPECT_GT(*std::max_element(seen.begin(), seen.end()) - *std::min_element(seen.begin(), seen.end()), 0.05f) << "the torches flicker";
+    EXPECT_GE(*std::min_element(seen.begin(), seen.end()), torches[0]->minIntensity);
+    EXPECT_LE(*std::max_element(seen.begin(), seen.end()), torches[0]->maxIntensity);
+    auto* mist = World().FindObjectOfType<UVScroll>();
+    EXPECT_NEAR(mist->_renderer->TextureOffset().x, std::fmod(mist->uvAnimationRate.x * 10.0f, 1.0f), 0.01f);
+    EXPECT_FLOAT_EQ(Gm().CurMonsterHp(), hp) << "the show deals no damage (the character stands still)";
+    EXPECT_FALSE(Gm().IsBossStageEnd);
 }
 
 } // namespace
