@@ -8,6 +8,8 @@
 #include "game/audio/battle_sounds.h"
 #include "game/audio/interface_sounds.h"
 #include "game/scenes/battlefield_scene.h"
+#include "game/scenes/boss_arena_builder.h"
+#include "game/scenes/main_boss_scene.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
@@ -31,7 +33,9 @@ void RegisterGameScenes() {
     WeaponMenuBuilder::RegisterTemplates();
     MyRoomTemplate::Register();
     ShopPanelBuilder::RegisterTemplate();
+    BossArenaBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
+    engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
 }
 
 } // namespace game
