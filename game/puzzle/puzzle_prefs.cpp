@@ -7,8 +7,13 @@ namespace game::Zentile {
 
 namespace {
 
+// The first failed write of the open batch, if any.
+engine::Status* openBatchStatus = nullptr;
+
 void Report(std::string_view key, const engine::Status& status) {
-    if (!status) engine::Log::Error("Puzzle preference " + std::string(key) + " not stored: " + status.Message());
+    if (status) return;
+    engine::Log::Error("Puzzle preference " + std::string(key) + " not stored: " + status.Message());
+    if (openBatchStatus && *openBatchStatus) *openBatchStatus = status;
 }
 
 } // namespace
@@ -23,6 +28,22 @@ std::string PuzzlePrefs::GetString(std::string_view key, std::string_view fallba
 
 void PuzzlePrefs::SetString(std::string_view key, std::string_view value) {
     Report(key, engine::Stores::Prefs().SetString(key, value));
+}
+
+bool PuzzlePrefs::Batch(std::string_view operation, const std::function<void()>& body) {
+    if (openBatchStatus) {
+        body();
+        return static_cast<bool>(*openBatchStatus);
+    }
+    engine::Status result;
+    const engine::Status stored = engine::Stores::Prefs().Batch([&] {
+        openBatchStatus = &result;
+        body();
+        openBatchStatus = nullptr;
+        return result;
+    });
+    if (!stored) engine::Log::Error("Puzzle " + std::string(operation) + " not stored: " + stored.Message());
+    return static_cast<bool>(stored);
 }
 
 bool PuzzlePrefs::HasKey(std::string_view key) { return engine::Stores::Prefs().HasKey(key); }

@@ -1,7 +1,8 @@
 #pragma once
 // The puzzle's stored preferences, on the process's preference store. A failed write is
-// logged and play goes on with the value in memory.
+// logged and play goes on with the value in memory; inside a batch it fails the batch.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ public:
     static std::string GetString(std::string_view key, std::string_view fallback = "");
     static void SetString(std::string_view key, std::string_view value);
     static bool HasKey(std::string_view key);
+    // The writes inside `body` are stored together or not at all; false when they were not.
+    static bool Batch(std::string_view operation, const std::function<void()>& body);
 };
 
 } // namespace game::Zentile
