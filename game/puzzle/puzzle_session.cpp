@@ -52,7 +52,7 @@ MoveResult PuzzleSession::Move(ItemPoint p) {
     result.released = Release(true, true);
     _powerups.SetType(PowerupType::None, true);
     // A swap can leave no chain: the board ends rather than strand the player.
-    if (result.swapped && _canPlayGame) result.released->outcome.exhausted = CheckExhausted();
+    if (result.swapped && _canPlayGame) result.exhausted = CheckExhausted();
     return result;
 }
 

@@ -31,6 +31,7 @@ struct MoveResult {
     ChainStep step = ChainStep::Refused;
     std::optional<std::pair<ItemPoint, ItemPoint>> swapped; // the swap power-up exchanged them
     std::optional<ReleaseResult> released;                 // the swap closed the chain
+    bool exhausted = false;                                // the swap left no chain
 };
 
 enum class SelectResult { Selected, Deselected, NotEnoughEnergy };

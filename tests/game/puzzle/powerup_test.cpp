@@ -129,8 +129,7 @@ TEST_F(Powerups, ASwapThatLeavesNoChainEndsTheBoard) {
     session->Press({0, 1});
     const MoveResult m = session->Move({0, 2});
     ASSERT_TRUE(m.swapped.has_value());
-    ASSERT_TRUE(m.released.has_value());
-    EXPECT_TRUE(m.released->outcome.exhausted);
+    EXPECT_TRUE(m.exhausted);
     EXPECT_FALSE(session->CanPlayGame());
 }
 
