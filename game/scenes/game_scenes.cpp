@@ -13,6 +13,7 @@
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/startup_scenes.h"
+#include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/zentile_scene.h"
 
 namespace game {
@@ -28,6 +29,7 @@ void RegisterGameScenes() {
     StartupScenes::Register();
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
+    WeaponMenuBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
     engine::SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
 }
