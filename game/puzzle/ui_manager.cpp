@@ -59,6 +59,8 @@ void UIManager::Awake() {
     _subscriptions[4] = gm.Powerups().PowerUpsUpdated.Subscribe([this](int v) { OnPowerUpdate(v); });
     _subscriptions[5] = gm.Coins().CoinsUpdated.Subscribe([this](int v) { RefreshCoins(v); });
     _subscriptions[7] = gm.GameEnded.Subscribe([this] { OnGameEnded(); });
+    _subscriptions[9] = gm.Score().HighscoreUpdated.Subscribe([this](int v) { SetText(bestScore, "최고 " + std::to_string(v)); });
+    _subscriptions[8] = gm.MaxNumber().HighMaxNumberUpdated.Subscribe([this](int v) { SetText(bestMaxNumber, "최고 레벨 " + std::to_string(v + 1)); });
 }
 
 void UIManager::OnDestroy() {
@@ -71,6 +73,8 @@ void UIManager::OnDestroy() {
     gm->Powerups().PowerUpsUpdated.Unsubscribe(_subscriptions[4]);
     gm->Coins().CoinsUpdated.Unsubscribe(_subscriptions[5]);
     gm->GameEnded.Unsubscribe(_subscriptions[7]);
+    gm->MaxNumber().HighMaxNumberUpdated.Unsubscribe(_subscriptions[8]);
+    gm->Score().HighscoreUpdated.Unsubscribe(_subscriptions[9]);
     if (GridItemManager* grid = GridItemManager::Instance()) grid->Merged.Unsubscribe(_subscriptions[6]);
 }
 
@@ -169,7 +173,6 @@ void UIManager::OnScoreUpdated(int value) {
 void UIManager::OnMaxNumberScoreUpdated(int value) {
     // Levels count from 1 on screen.
     SetText(maxNumber, "레벨 " + std::to_string(value + 1));
-    SetText(bestMaxNumber, "최고 레벨 " + std::to_string(Gm().MaxNumber().HighMaxNumber() + 1));
 }
 
 void UIManager::OnPowerupChanged(PowerupType newType) {

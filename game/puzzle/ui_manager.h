@@ -101,7 +101,7 @@ private:
     engine::RoutineHandle _hideNotice;
     engine::RoutineHandle _showGameOver;
     engine::RoutineHandle _hideToast;
-    int _subscriptions[8] = {};
+    int _subscriptions[10] = {};
     static inline engine::Handle<UIManager> _instance;
 };
 
