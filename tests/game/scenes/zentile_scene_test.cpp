@@ -24,6 +24,7 @@
 #include "game/scenes/zentile_scene.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_stage_info.h"
+#include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace game {
 namespace {
@@ -95,39 +96,15 @@ protected:
     }
     static GridItemManager& Grid() { return *GridItemManager::Instance(); }
     static GameManager& Gm() { return *GameManager::Instance(); }
-    // The screen point over a cell's tile.
-    static engine::Vec2 Screen(ItemPoint p) {
-        const engine::Vec3 local = Grid().Layout().CellPosition(p);
-        const engine::Vec3 world = Grid()._tilesParent->TransformPoint(local);
-        const engine::Vec3 screen = engine::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
     void Drag(const std::vector<ItemPoint>& path) {
-        Send(InputEvent::PointerDown(0, Screen(path[0])));
-        for (std::size_t i = 1; i < path.size(); ++i) Send(InputEvent::PointerMove(0, Screen(path[i])));
-        Send(InputEvent::PointerUp(0, Screen(path.back())));
+        const std::vector<engine::Vec2> points = Zentile::test::ScreenPath(path);
+        Send(InputEvent::PointerDown(0, points[0]));
+        for (std::size_t i = 1; i < points.size(); ++i) Send(InputEvent::PointerMove(0, points[i]));
+        Send(InputEvent::PointerUp(0, points.back()));
     }
     static int TileObjects() {
         return static_cast<int>(engine::World::Current().FindObjectsOfType<Zentile::MatchItem>().size());
     }
-    // A board with no chain but one of three 7s in the top-left corner; no two orthogonal
-    // neighbours of the pattern are equal.
-    static Board OneChainBoard() {
-        Board board(7, 6);
-        for (int r = 0; r < 7; ++r)
-            for (int c = 0; c < 6; ++c) board.SetLevel({r, c}, (r + 2 * c) % 5);
-        for (int c = 0; c < 3; ++c) board.SetLevel({0, c}, 7);
-        return board;
-    }
-    // Puts `board` under the tiles of the running game (their levels follow it).
-    static void UseBoard(const Board& board) {
-        Grid().Grid().SetBoard(board);
-        for (int i = 0; i < board.Rows() * board.Columns(); ++i) {
-            const ItemPoint p = board.PointAt(i);
-            Grid().FindItem(p)->SetItemData(board.Level(p), Grid().Grid().Levels()[static_cast<std::size_t>(board.Level(p))]);
-        }
-    }
-
     engine::InputSystem input{world};
     engine::EventSystem events{world, input};
 };
@@ -189,7 +166,7 @@ TEST_F(ZentileSceneTest, ASwapThatLeavesNoChainEndsTheGameAndRestartPlaysAFreshB
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 5));
     Load(ZentileScene::kName);
     Tap("Play");
-    UseBoard(OneChainBoard());
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
     Gm().Score().AddScore(70);
     Tap("Swap");
     EXPECT_TRUE(IsShown("SwapNoti"));
