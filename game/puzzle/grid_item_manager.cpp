@@ -85,6 +85,10 @@ void GridItemManager::SyncStoredSettings() {
 void GridItemManager::OnGameStateChanged(GameState newState) {
     if (newState == GameState::Playing && !canPlayGame()) StartBoard();
     if (newState == GameState::Prepare) {
+        // Back at the start view the board is given up; play builds a new one.
+        if (isDraggingItem()) RestoreChainLook(_session->Chain().Tiles());
+        _session->EndBoard();
+        _itemsCanCombine.clear();
         if (engine::GameObject* grid = _gridObject.Get()) grid->SetActive(false);
     }
 }

@@ -3,6 +3,7 @@
 // Each step leaves a screenshot in the build folder.
 #include <string>
 
+#include "engine/core/paths.h"
 #include "engine/core/time.h"
 #include "engine/store/stores.h"
 #include "game/puzzle/game_manager.h"
@@ -84,6 +85,16 @@ TEST_F(PuzzleSceneTest, FromMainThroughTheMenuARoundOfPlayAndBackToMain) {
     game.RunFor(1.1);
     EXPECT_TRUE(game.IsShown("GameOverView"));
     Shot("round_game_over");
+
+    // Sharing writes a picture of the board into the data folder and says where.
+    game.Tap("Share");
+    ASSERT_TRUE(game.IsShown("ShareUI"));
+    const std::string said = game.TextOf("ShareUI/Panel/Message");
+    const std::size_t at = said.find(engine::Paths::DataDir().string());
+    ASSERT_NE(at, std::string::npos) << said;
+    const std::filesystem::path shared = said.substr(at);
+    ExpectPicture(shared);
+    game.Tap("ShareClose");
 
     // The round ends a minute after the scene started, whatever the board does.
     ASSERT_TRUE(game.StepUntil([&game] { return game.IsShown("UICommonPopup"); }, 60 * 60));

@@ -111,6 +111,13 @@ protected:
 
 TEST_F(ZentileSceneTest, AChainDrawnOnTheBoardMergesScoresAndRefills) {
     Load(ZentileScene::kName);
+    // The first start stores the board's settings and marks a new game.
+    const engine::Preferences& prefs = engine::Stores::Prefs();
+    EXPECT_TRUE(prefs.HasKey("IsGameStartTheFirstTime"));
+    EXPECT_EQ(prefs.GetInt("Row_Count"), 7);
+    EXPECT_EQ(prefs.GetInt("Column_Count"), 6);
+    EXPECT_EQ(prefs.GetInt("MinCellMustCombine"), 3);
+    EXPECT_EQ(prefs.GetInt("IS_NEW_GAME"), 1);
     EXPECT_TRUE(IsShown("StartView"));
     EXPECT_FALSE(IsShown("Grid")) << "no board before play";
     Tap("Play");
@@ -233,6 +240,16 @@ TEST_F(ZentileSceneTest, MenuPausesTheBoardAndKeepsTheSoundSwitches) {
     EXPECT_FALSE(Gm().isPaused) << "twice leaves the game unpaused";
     Drag(chain);
     EXPECT_GT(Gm().Score().Score(), 0);
+
+    // Back to the start view: the board goes, the play button comes back.
+    Tap("Settings");
+    Tap("MenuHome");
+    EXPECT_EQ(Gm().State(), GameState::Prepare);
+    EXPECT_FALSE(Gm().isPaused);
+    EXPECT_TRUE(IsShown("StartView"));
+    EXPECT_FALSE(IsShown("Grid"));
+    Tap("Play");
+    EXPECT_EQ(Gm().Score().Score(), 0) << "a new game";
 }
 
 TEST_F(ZentileSceneTest, TheBackKeyAsksBeforeQuitting) {
