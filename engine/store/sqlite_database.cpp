@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -191,5 +192,16 @@ Status SqliteDatabase::PrepareAll(std::initializer_list<StatementSlot> slots) {
 Status SqliteDatabase::Fail(std::string_view action, std::string_view cause) const { return Failure(_file, action, cause); }
 
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_connection) == 0; }
+
+bool SqliteDatabase::LastErrorWasSpace() const {
+    const int systemError = sqlite3_system_errno(_connection);
+    return (sqlite3_errcode(_connection) & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG ||
+           systemError == EDQUOT;
+}
+
+Status SqliteDatabase::Checkpoint() {
+    Result<SqliteColumn> done = QueryValue(_connection, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return done ? Status::Ok() : Fail("cannot checkpoint", done.Message());
+}
 
 } // namespace engine

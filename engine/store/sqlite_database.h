@@ -42,6 +42,11 @@ public:
     Status Fail(std::string_view action, std::string_view cause) const;
     // True between BEGIN and COMMIT, and false again when SQLite rolled a failed one back.
     bool InTransaction() const;
+    // Whether the last failure was for want of space (a full disk, a quota, a file size limit).
+    bool LastErrorWasSpace() const;
+    // Folds the write-ahead log into the main file and truncates it, so the log's space is
+    // free again; outside a transaction only.
+    Status Checkpoint();
     const std::filesystem::path& File() const { return _file; }
 
 private:
