@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/stop_signals.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/application.h"
@@ -86,10 +87,16 @@ int GameLoop::RunHeadless() {
     const double step = _options.step.value_or(kDefaultStep);
     const double seconds = _options.seconds.value_or(0);
     constexpr double kEpsilon = 1e-9;
+    // Installed after the platform, whose handlers would swallow the signals.
+    const StopSignals stop;
     while ((_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) &&
-           !engine::Application::QuitRequested()) {
+           !engine::Application::QuitRequested() && StopSignals::Received() == 0) {
         Step(step);
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
+    }
+    if (const int signal = StopSignals::Received()) {
+        engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
+        return 128 + signal;
     }
     return 0;
 }

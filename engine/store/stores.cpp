@@ -4,6 +4,7 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/durable_folder.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -32,12 +33,11 @@ Store& Require(const std::unique_ptr<Store>& store) {
 
 Status Stores::Open(const std::filesystem::path& dataDir) {
     Close();
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::string message = dataDir.string() + ": cannot create the data folder: " + ec.message();
-        Log::Error(message);
-        return Status::Fail(std::move(message));
+    Status usable = DurableFolder::Create(dataDir);
+    if (usable) usable = DurableFolder::CheckWritable(dataDir);
+    if (!usable) {
+        Log::Error(usable.Message());
+        return usable;
     }
     // Both or neither: a half-open pair would let one kind of write succeed while the other is lost.
     Result<std::unique_ptr<SaveStore>> save = SaveStore::Open(dataDir / "save.db");

@@ -229,5 +229,25 @@ TEST_F(CloudSaveStringTest, ALoadWhoseWritesFailChangesNothing) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(engine::Stores::Prefs().HasKey(CloudSaveString::PreferenceKeys[i]));
 }
 
+// The preferences a load carries commit with its state, staged in the save file; a program
+// that dies before it moves them into the preferences finishes the move at its next start.
+TEST_F(CloudSaveStringTest, PreferencesOfALoadCutShortAfterItsCommitArriveAtTheNextStart) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("GOLD_X2", "old"));
+    engine::SaveStore& store = engine::Stores::Save();
+    ASSERT_TRUE(engine::WriteBatch(store, [&] {
+        if (engine::Status saved = store.SaveInt(Id("Stage"), 55); !saved) return saved;
+        return store.StageText("GOLD_X2", "2024-05-01T10:00:00");
+    }));
+    EXPECT_EQ(Preference(0), "old") << "as the dead program left it";
+    save = Restart();
+    EXPECT_EQ(save->Stage, 55);
+    EXPECT_EQ(Preference(0), "2024-05-01T10:00:00");
+    ASSERT_TRUE(store.StagedTexts());
+    EXPECT_TRUE(store.StagedTexts()->empty());
+
+    ASSERT_TRUE(save->LoadCloudData(Join(DistinctFields())));
+    EXPECT_TRUE(store.StagedTexts()->empty()) << "a whole load leaves nothing staged";
+}
+
 } // namespace
 } // namespace game::save_test
