@@ -1,7 +1,8 @@
 #pragma once
-// While it lives, SIGINT and SIGTERM ask the frame loop to stop instead of being lost: a
-// headless run pumps no platform events, so the ones SDL turns these signals into would
-// never be seen. The previous handlers come back when it goes.
+// While it lives, SIGINT and SIGTERM ask the frame loop to stop (after a clean shutdown of
+// the stores) instead of being lost: a headless run pumps no platform events, so the quit
+// events SDL would turn these signals into would never be seen. The previous handlers come
+// back when it goes.
 #include <csignal>
 
 class StopSignals {

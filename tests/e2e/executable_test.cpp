@@ -136,9 +136,9 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
 
 TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
     const std::filesystem::path script = folder / "long.txt";
-    std::ofstream(script) << "wait 100000\n";
-    // TERM after 3 seconds; a run that ignores it is killed 20 seconds later (exit 137).
-    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 3",
+    std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
+    // TERM after 5 seconds; a run that ignores it is killed 20 seconds later (exit 137).
+    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 5",
                                 "--headless --step 0.0166667 --script " + Quoted(script));
     EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.output;
     EXPECT_NE(Log().find("stopped by SIGTERM"), std::string::npos) << Log();
