@@ -311,6 +311,11 @@ void SaveStore::RollbackBatch() { _impl->Rollback(); }
 
 bool SaveStore::InBatch() const { return _impl->_batch != Impl::Batch::None; }
 
+Status SaveStore::Checkpoint() {
+    if (InBatch()) return _impl->_database->Fail("cannot checkpoint", "a batch is open");
+    return _impl->_database->Checkpoint();
+}
+
 bool SaveStore::LastWriteFailedForSpace() const { return _impl->_lastFailureForSpace; }
 
 } // namespace engine

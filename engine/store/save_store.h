@@ -66,6 +66,8 @@ public:
     Status CommitBatch();
     void RollbackBatch();
     bool InBatch() const;
+    // Folds the log into the main file and empties it (outside a batch).
+    Status Checkpoint();
     // Whether the last failed write failed for want of space (the disk, a quota).
     bool LastWriteFailedForSpace() const;
 
