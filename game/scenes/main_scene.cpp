@@ -16,6 +16,7 @@
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/message_overlays_builder.h"
+#include "game/scenes/unsaved_notice_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/ui_builder.h"
@@ -120,6 +121,7 @@ void BuildMessages(MainScene::Parts& parts) {
     parts.commonPopup = popups.popup;
     parts.commonPopup2 = popups.popup2;
     parts.toast = MessageOverlaysBuilder::BuildToast(canvas);
+    (void)UnsavedNoticeBuilder::Build(canvas);
     // Last: while the cloud save works it covers everything, the popups included.
     parts.connecting = MessageOverlaysBuilder::BuildConnectingOverlay(canvas);
 }
