@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include <sqlite3.h>
+
 #include "engine/store/sqlite_database.h"
 
 namespace engine {
@@ -310,6 +312,34 @@ Status SaveStore::CommitBatch() {
 void SaveStore::RollbackBatch() { _impl->Rollback(); }
 
 bool SaveStore::InBatch() const { return _impl->_batch != Impl::Batch::None; }
+
+Result<std::unique_ptr<SqliteBackup>> SaveStore::StartBackup(const std::filesystem::path& destination) {
+    return _impl->_database->StartBackup(destination);
+}
+
+Result<SaveStore::Stored> SaveStore::PeekFile(const std::filesystem::path& databaseFile, std::string_view identifier) {
+    const std::string uri = "file:" + databaseFile.string() + "?mode=ro&immutable=1";
+    sqlite3* db = nullptr;
+    Stored stored;
+    int rc = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (rc == SQLITE_OK) {
+        Result<SqliteStatement> select = SqliteStatement::Prepare(db, "SELECT kind, value FROM save_values WHERE identifier = ?1");
+        if (!select) {
+            rc = SQLITE_ERROR;
+        } else if (Result<std::optional<SqliteRow>> row = select->QueryRow({identifier}); !row) {
+            rc = SQLITE_ERROR;
+        } else if (row.Value()) {
+            const auto* kind = std::get_if<std::int64_t>(&row.Value()->at(0));
+            const auto* value = std::get_if<std::int64_t>(&row.Value()->at(1));
+            stored.state = kind && value && *kind >= 1 && *kind <= 3 ? static_cast<Stored::State>(*kind + 1) : Stored::State::Unreadable;
+            stored.value = value ? *value : 0;
+        }
+    }
+    const std::string why = SqliteErrorText(db);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) return Result<Stored>::Fail(databaseFile.string() + ": cannot read: " + why);
+    return stored;
+}
 
 Status SaveStore::Checkpoint() {
     if (InBatch()) return _impl->_database->Fail("cannot checkpoint", "a batch is open");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/status.h"
+#include "engine/store/sqlite_backup.h"
 
 namespace engine {
 
@@ -66,6 +67,11 @@ public:
     Status CommitBatch();
     void RollbackBatch();
     bool InBatch() const;
+    // A consistent copy of the store, made a few pages at a time (see SqliteBackup).
+    Result<std::unique_ptr<SqliteBackup>> StartBackup(const std::filesystem::path& destination);
+    // One value of a closed store file (a backup), read without changing anything there.
+    static Result<Stored> PeekFile(const std::filesystem::path& databaseFile, std::string_view identifier);
+
     // Folds the log into the main file and empties it (outside a batch).
     Status Checkpoint();
     // Whether the last failed write failed for want of space (the disk, a quota).

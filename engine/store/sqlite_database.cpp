@@ -223,6 +223,10 @@ Status SqliteDatabase::Fail(std::string_view action, std::string_view cause) con
 
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_connection) == 0; }
 
+Result<std::unique_ptr<SqliteBackup>> SqliteDatabase::StartBackup(const std::filesystem::path& destination) {
+    return SqliteBackup::Start(_connection, destination);
+}
+
 bool SqliteDatabase::LastErrorWasSpace() const {
     const int systemError = sqlite3_system_errno(_connection);
     return (sqlite3_errcode(_connection) & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG ||

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/status.h"
+#include "engine/store/sqlite_backup.h"
 #include "engine/store/sqlite_statement.h"
 
 struct sqlite3;
@@ -48,6 +49,8 @@ public:
     // free again; outside a transaction only.
     Status Checkpoint();
     const std::filesystem::path& File() const { return _file; }
+    // A copy of this file under `destination`, made a few pages at a time (see SqliteBackup).
+    Result<std::unique_ptr<SqliteBackup>> StartBackup(const std::filesystem::path& destination);
 
 private:
     SqliteDatabase(std::filesystem::path file, sqlite3* connection);

@@ -142,6 +142,7 @@ engine::Status SaveData::SaveUnsaved() {
 
 void SaveData::Update() {
     if (_unsaved && engine::Time::UnscaledTime() - _lastAttempt >= kRetrySeconds) (void)SaveUnsaved();
+    _backups.Tick(engine::Time::UnscaledTime());
 }
 
 template <typename T>

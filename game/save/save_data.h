@@ -7,6 +7,8 @@
 // transaction, by the next operation or by the retry every few seconds, until a write works.
 // Currency operations also publish Event_UpdateCurrency (before the write).
 //
+// It also keeps the backups of the save store (SaveBackupSchedule) while it lives.
+//
 // Values the load cannot read (or finds out of range) stay in the file as they are: the game
 // plays with the new-player value (or the clamped one) in memory, and only an operation that
 // changes that very field writes over it.
@@ -29,6 +31,7 @@
 #include "game/data/e_mercenary.h"
 #include "game/data/i_costume_ownership.h"
 #include "game/save/e_temp_data.h"
+#include "game/save/save_backup_schedule.h"
 #include "game/save/save_state.h"
 #include "game/save/save_tag_writer.h"
 
@@ -167,6 +170,7 @@ private:
     std::optional<engine::DateTime> _unsaved;
     UnsavedCause _unsavedCause = UnsavedCause::WriteError;
     double _lastAttempt = 0;
+    SaveBackupSchedule _backups;
     bool _batchTouchedCurrency = false;
     std::vector<std::function<void()>> _batchUndo;
 
