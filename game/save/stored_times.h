@@ -7,6 +7,10 @@
 // player's save file look present); 0 stands for none. Where the store has no tag yet, the
 // preference of the same key that older versions kept is read (and copied into the store); an
 // unparsable one reads as none with one log line.
+//
+// Every time set in this run is also kept in memory, and the player state's whole-state write
+// (after a write failed and the state waits unsaved) writes them again with it, so a grant kept
+// in memory and stored later is stored with its time.
 #include <array>
 #include <optional>
 #include <string>
@@ -16,6 +20,8 @@
 #include "engine/core/status.h"
 
 namespace game {
+
+class SaveTagWriter;
 
 class StoredTimes {
 public:
@@ -35,6 +41,13 @@ public:
     // `preferenceText` when nothing is stored or it already says the same time. A device that
     // restores the copy and has no time of its own reads it back from the preference.
     static std::string CloudText(std::string_view key, const std::string& preferenceText);
+    // Writes every time set in this run through `writer` (part of the whole-state write).
+    static void WriteSession(SaveTagWriter& writer);
+    // The player state's batch has ended: the times set inside it are kept with it, or dropped
+    // with it when it was abandoned.
+    static void EndBatch(bool kept);
+    // Forgets the times of this run (a new run reads them from the store).
+    static void ForgetSession();
 };
 
 } // namespace game

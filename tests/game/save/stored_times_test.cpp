@@ -65,6 +65,27 @@ TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
     EXPECT_EQ(StoredLong("_gemCount"), gems + 240);
 }
 
+// A full disk during a grant: either nothing is granted, or the grant waits unsaved in memory
+// and the next write stores it together with its time; never the gems without the time.
+TEST_F(StoredTimesTest, AGrantThatCannotBeWrittenIsStoredLaterWithItsTime) {
+    SaveData* save = Start();
+    const std::int64_t gems = save->GemCount();
+    {
+        engine::store_test::FileSizeLimit full(0);
+        (void)save->Batch("Grant", [&] {
+            save->AddGem(240);
+            return static_cast<bool>(StoredTimes::Set("FREE_GEM_BOX", kWhen));
+        });
+    }
+    const bool granted = save->GemCount() == gems + 240;
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX").has_value(), granted);
+    ASSERT_TRUE(save->SaveUnsaved());
+    save = Restart();
+    EXPECT_EQ(save->GemCount(), granted ? gems + 240 : gems);
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX").has_value(), granted);
+    EXPECT_EQ(StoredLong("_gemCount"), save->GemCount());
+}
+
 TEST_F(StoredTimesTest, TheCloudCopyCarriesTheTimesAndANewDeviceReadsThemBack) {
     SaveData* save = Start();
     ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
