@@ -14,7 +14,27 @@
 #include "engine/core/world.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
+#include "game/frame/app_settings.h"
+#include "game/frame/platform_services.h"
 #include "game/scenes/game_scenes.h"
+
+namespace {
+
+// Frames between the store-page request and its reply in a fixed-step run.
+constexpr int kReplyFrames = 30;
+
+// With a fixed step a run replays identically whatever the network does: a scripted run makes
+// no store-page check unless asked for, and a reply arrives at a frame the game decides.
+void MakeReplayable(const AppOptions& options) {
+    if (options.script && !options.versionCheck) {
+        game::AppSettings settings = game::AppSettings::Instance();
+        settings.isTestMode = true;
+        game::AppSettings::Install(std::move(settings));
+    }
+    if (options.step) game::PlatformServices::Instance().Http().SetLockstep(kReplyFrames);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -51,6 +71,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
         return 1;
     }
+    MakeReplayable(options);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.clock) engine::Clock::SetFixed(*options.clock);
 
