@@ -88,16 +88,29 @@ template <typename Write>
 engine::Status SaveData::Persist(std::string_view operation, Write&& write) {
     engine::SaveStore& store = engine::Stores::Save();
     SaveTagWriter writer(store, filename);
-    engine::Status saved = engine::WriteBatch(store, [&] {
+    engine::Status saved = engine::Status::Ok();
+    if (InBatch()) {
         write(writer);
-        return writer.Result();
-    });
+        saved = writer.Result();
+        if (!saved) _batchFailed = true;
+    } else {
+        saved = engine::WriteBatch(store, [&] {
+            write(writer);
+            return writer.Result();
+        });
+    }
     if (!saved) LogError(operation, "not saved", saved.Message());
     return saved;
 }
 
 template <typename T>
+void SaveData::RememberForBatch(T& field) {
+    if (InBatch()) _batchUndo.push_back([&field, before = field] { field = before; });
+}
+
+template <typename T>
 void SaveData::Change(std::string_view operation, T& field, T value, const SaveTag& tag) {
+    RememberForBatch(field);
     const T before = std::exchange(field, value);
     if (Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); })) return;
     field = before;
@@ -105,11 +118,52 @@ void SaveData::Change(std::string_view operation, T& field, T value, const SaveT
 
 void SaveData::ChangeCurrency(std::string_view operation, std::int64_t& field, std::int64_t value,
                               const SaveTag& tag) {
+    RememberForBatch(field);
+    if (InBatch()) _batchTouchedCurrency = true;
     const std::int64_t before = std::exchange(field, value);
     PublishCurrency();
     if (Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); })) return;
     field = before;
     PublishCurrency();
+}
+
+engine::Status SaveData::Batch(std::string_view operation, const std::function<bool()>& body) {
+    if (InBatch()) {
+        ++_batchDepth;
+        const bool kept = body();
+        --_batchDepth;
+        if (!kept) _batchFailed = true;
+        return kept && !_batchFailed ? engine::Status::Ok() : engine::Status::Fail("the batch is abandoned");
+    }
+    engine::SaveStore& store = engine::Stores::Save();
+    if (engine::Status begun = store.BeginBatch(); !begun) {
+        LogError(operation, "not saved", begun.Message());
+        return begun;
+    }
+    _batchDepth = 1;
+    _batchFailed = false;
+    _batchTouchedCurrency = false;
+    const bool kept = body();
+    _batchDepth = 0;
+
+    engine::Status result = engine::Status::Ok();
+    if (!kept || _batchFailed) {
+        store.RollbackBatch();
+        result = engine::Status::Fail(kept ? "a write of the batch failed" : "the batch is abandoned");
+    } else if (result = store.CommitBatch(); !result) {
+        LogError(operation, "not saved", result.Message());
+    }
+    if (!result) UndoBatch();
+    _batchUndo.clear();
+    return result;
+}
+
+void SaveData::UndoBatch() {
+    for (auto undo = _batchUndo.rbegin(); undo != _batchUndo.rend(); ++undo) (*undo)();
+    if (_batchTouchedCurrency) {
+        PublishCurrency();
+        RefreshDressingRoom();
+    }
 }
 
 void SaveData::PublishCurrency() const {
@@ -155,6 +209,8 @@ int SaveData::NextStage() {
 }
 
 void SaveData::SetBossChallenge(bool bossChallenge) {
+    RememberForBatch(BossChallenge);
+    RememberForBatch(Stage);
     const int challengeBefore = std::exchange(BossChallenge, bossChallenge ? 1 : 0);
     const int stageBefore = std::exchange(Stage, Stage + (bossChallenge ? -1 : 1));
     const auto write = [this](SaveTagWriter& writer) {

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -88,6 +89,15 @@ public:
     void SetTempData(eTempData type, int data);
     void AddTempData(eTempData type);
 
+    // Runs `body` as one durable batch: every operation it calls writes into one store
+    // transaction, committed when `body` returns true. When `body` returns false or any write
+    // fails, nothing of it is stored and every field it changed is restored in memory (the
+    // currency totals are published again). A Batch inside a Batch joins the outer one; its
+    // false fails the whole outer batch. Purchases, rewards and board changes go through here,
+    // so a kill at any point leaves the state before or after, never half of it.
+    engine::Status Batch(std::string_view operation, const std::function<bool()>& body);
+    bool InBatch() const { return _batchDepth > 0; }
+
     // The cloud string of the current state and the four reward-timer preferences.
     std::string GetCloudSaveData() const;
     // Replaces the state (and the preferences the string carries) and rewrites every tag. A
@@ -104,7 +114,8 @@ private:
     SaveState& State() { return *this; }
     const SaveState& State() const { return *this; }
 
-    // Runs `write` on a tag writer inside one batch; a failure is logged naming the operation.
+    // Runs `write` on a tag writer inside one batch (or inside the open Batch); a failure is
+    // logged naming the operation.
     template <typename Write>
     engine::Status Persist(std::string_view operation, Write&& write);
     // Sets the field and writes its tag; puts the old value back when the write fails.
@@ -114,6 +125,15 @@ private:
     void ChangeCurrency(std::string_view operation, std::int64_t& field, std::int64_t value, const SaveTag& tag);
     void PublishCurrency() const;
     static void RefreshDressingRoom();
+    // Inside a Batch: keeps the field's value so a failed batch can put it back.
+    template <typename T>
+    void RememberForBatch(T& field);
+    void UndoBatch();
+
+    int _batchDepth = 0;
+    bool _batchFailed = false;
+    bool _batchTouchedCurrency = false;
+    std::vector<std::function<void()>> _batchUndo;
 
     static inline engine::Handle<SaveData> _instance;
     static inline std::function<void()> _dressingRoomRefresh;
