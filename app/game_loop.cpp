@@ -43,6 +43,7 @@ int GameLoop::Run() {
     if (window || !_screenshots.empty() || _scriptToPlay) {
         engine::PlatformSettings settings;
         settings.mode = window ? engine::PlatformMode::Window : engine::PlatformMode::Headless;
+        settings.icon = _windowIcon;
         auto created = engine::SdlPlatform::Create(settings);
         if (!created) {
             std::fprintf(stderr, "idlemerge: %s\n", created.Message().c_str());

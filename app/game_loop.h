@@ -26,6 +26,9 @@ public:
     // game registers itself and loads its first scene there).
     void SetStartUp(std::function<void()> startUp) { _startUp = std::move(startUp); }
 
+    // The window's icon (a window run only).
+    void SetWindowIcon(engine::PixelImage icon) { _windowIcon = std::move(icon); }
+
     // The scripted session to play (read and checked by the caller before the run).
     void SetScript(engine::Script script) { _scriptToPlay = std::move(script); }
 
@@ -51,6 +54,7 @@ private:
     std::unique_ptr<engine::SdlPlatform> _platform;
     std::unique_ptr<engine::RenderSystem> _renderer;
     std::optional<engine::Script> _scriptToPlay;
+    engine::PixelImage _windowIcon;
     std::unique_ptr<engine::ScriptPlayer> _script;
     std::unique_ptr<engine::AudioController> _audio;
     std::function<void()> _startUp;

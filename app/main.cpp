@@ -17,11 +17,13 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/platform_services.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/startup_art.h"
 
 namespace {
 
 // Frames between the store-page request and its reply in a fixed-step run.
 constexpr int kReplyFrames = 30;
+constexpr int kWindowIconSize = 128;
 
 // With a fixed step a run replays identically whatever the network does: a scripted run makes
 // no store-page check unless asked for, and a reply arrives at a frame the game decides.
@@ -79,8 +81,10 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         engine::Log::Info("Idle Merge started");
+        engine::Log::Info("assets from " + engine::Paths::AssetDir().string());
         GameLoop loop(world, options);
         if (script) loop.SetScript(std::move(*script));
+        loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
         loop.SetStartUp([] {
             game::RegisterGameScenes();
             engine::SceneManager::LoadScene(game::kFirstScene);

@@ -1,8 +1,10 @@
 #pragma once
 // The art of the start-up scenes, drawn in code: the logo screen, the three story pictures of
 // "Intro" and the sign of "MergeGame". Paths under "Logo/", "Intro/" and "MergeGame/";
-// Register once per process.
+// Register once per process. The application icon is the logo's emblem on its sky.
 #include <string_view>
+
+#include "engine/render/pixel_image.h"
 
 namespace game {
 
@@ -21,6 +23,9 @@ public:
     static constexpr std::string_view kMergeGameSign = "MergeGame/sign";
 
     static void Register();
+    // The window and menu icon, drawn at `size` x `size` pixels (not a registered sprite: the
+    // platform and the package take it as pixels).
+    static engine::PixelImage Icon(int size);
 };
 
 } // namespace game

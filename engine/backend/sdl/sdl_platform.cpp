@@ -116,6 +116,16 @@ bool DesktopDisplayMissing() {
 #endif
 }
 
+void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.IsEmpty()) return;
+    // SDL copies the pixels; the cast is its C signature.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(icon.Data()), icon.Width(), icon.Height(), 32,
+                                                              icon.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 bool IsInvisibleDriver(const char* driver) {
     const std::string name = driver ? driver : "";
     return name == "offscreen" || name == "dummy" || name == "evdev";
@@ -160,6 +170,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
                                       settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!sdl.window) return R::Fail(SdlError("cannot open a window") + "; run with --headless");
+        SetWindowIcon(sdl.window, settings.icon);
         const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

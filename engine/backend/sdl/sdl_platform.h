@@ -15,6 +15,7 @@
 
 #include "engine/core/status.h"
 #include "engine/platform/platform_event.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ struct PlatformSettings {
     std::optional<std::filesystem::path> fontPath;      // regular face; searched when unset
     std::optional<std::filesystem::path> boldFontPath;  // falls back to the regular face
     bool vsync = true;
+    PixelImage icon;                          // the window's icon; none when empty
 };
 
 class SdlRenderBackend;
