@@ -4,7 +4,6 @@
 #include "engine/core/handle.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/input_caret.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -80,9 +79,7 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
     input->SetTextComponent(typed);
     input->SetPlaceholder(placeholder);
     logo->_name = input;
-    auto* caret = UiBuilder::Fill(typed->gameObject(), "Caret")->AddComponent<engine::InputCaret>();
-    caret->SetColor(kInk);
-    caret->SetField(input);
+    UiBuilder::AddInputCaret(input, typed);
 
     const engine::Handle<LogoManager> target = logo;
     UiBuilder::AddButton(UiBuilder::Node(window, "Close", {1, 1}, {-14, -14}, {76, 76}, {0.5f, 0.5f}), PopupArt::kButtonX,

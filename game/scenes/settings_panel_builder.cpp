@@ -8,6 +8,7 @@
 #include "engine/ui/sprite_swapper.h"
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
+#include "game/frame/app_settings.h"
 #include "game/save/play_cloud_data_manager.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/ui_builder.h"
@@ -56,10 +57,11 @@ GameObject* RowIcon(GameObject* window, const char* row, const char* name, std::
     return icon;
 }
 
-void Button(GameObject* window, const char* name, engine::Vec2 position, float width, std::string_view art,
-            const char* labelKey, std::function<void()> onClick) {
+GameObject* Button(GameObject* window, const char* name, engine::Vec2 position, float width, std::string_view art,
+                   const char* labelKey, std::function<void()> onClick) {
     GameObject* button = UiBuilder::Node(window, name, {0.5f, 1}, position, {width, 84}, {0.5f, 1});
     UiBuilder::AddButton(button, art, UiBuilder::Local(labelKey), 28, kInk, std::move(onClick));
+    return button;
 }
 
 void BuildCouponField(GameObject* window, UISetting* setting) {
@@ -74,6 +76,7 @@ void BuildCouponField(GameObject* window, UISetting* setting) {
     input->SetTextComponent(typed);
     input->SetPlaceholder(hint);
     input->SetCharacterLimit(static_cast<int>(CouponBook::kMaxCodeLength));
+    UiBuilder::AddInputCaret(input, typed);
     setting->_inputField = input;
     Button(window, "CouponUse", {170, -610}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
            On(setting, &UISetting::EndEditCoupon));
@@ -119,10 +122,15 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     BuildCouponField(window, setting);
 
     const engine::Handle<UIManager> manager = &ui;
-    Button(window, "Community", {-140, -750}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
-        if (UIManager* m = manager.Get()) m->OnGoNaverCafe();
-    });
-    Button(window, "Exit", {140, -750}, 250, ArtPaths::kButtonRed, "Setting_Exit", On(setting, &UISetting::OnExit));
+    // A build without a community page has no community button; the exit button then stands alone.
+    const bool community = AppSettings::Instance().HasCommunityPage();
+    if (community) {
+        Button(window, "Community", {-140, -750}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
+            if (UIManager* m = manager.Get()) m->OnGoNaverCafe();
+        });
+    }
+    Button(window, "Exit", {community ? 140.0f : 0.0f, -750}, 250, ArtPaths::kButtonRed, "Setting_Exit",
+           On(setting, &UISetting::OnExit));
     return setting;
 }
 

@@ -101,6 +101,22 @@ TEST_F(SettingsPanelTest, TheSwitchesAreStoredAndMusicOffSilencesOnlyTheMusic) {
     EXPECT_FALSE(Game().IsShown("UISetting"));
 }
 
+TEST_F(SettingsPanelTest, TheCommunityButtonIsThereOnlyWithACommunityPage) {
+    const game::AppSettings shipped = game::AppSettings::Instance();
+    for (const char* page : {"", "https://example.org/community"}) {
+        SCOPED_TRACE(page);
+        game::AppSettings settings = shipped;
+        settings.communityPageUrl = page;
+        game::AppSettings::Install(settings);
+        StartInMain();
+        OpenSettings();
+        EXPECT_EQ(Game().Find("UISetting/Window/Community") != nullptr, *page != '\0');
+        EXPECT_TRUE(Game().IsShown("UISetting/Window/Exit"));
+        session.reset();
+    }
+    game::AppSettings::Install(shipped);
+}
+
 TEST_F(SettingsPanelTest, QuittingAsksFirst) {
     StartInMain();
     OpenSettings();
