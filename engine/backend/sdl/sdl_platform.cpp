@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_render_backend.h"
+#include "engine/backend/sdl/sdl_surface.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/text_input.h"
@@ -118,9 +119,7 @@ bool DesktopDisplayMissing() {
 
 void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
     if (icon.IsEmpty()) return;
-    // SDL copies the pixels; the cast is its C signature.
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(icon.Data()), icon.Width(), icon.Height(), 32,
-                                                              icon.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SdlSurface::Wrap(icon); // SDL copies the pixels
     if (!surface) return;
     SDL_SetWindowIcon(window, surface);
     SDL_FreeSurface(surface);
