@@ -18,6 +18,7 @@
 #include "game/frame/platform_services.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/startup_art.h"
+#include "game/ui/ui_quiet_when_minimized.h"
 
 namespace {
 
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
         GameLoop loop(world, options);
         if (script) loop.SetScript(std::move(*script));
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
+        loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
         loop.SetStartUp([] {
             game::RegisterGameScenes();
             engine::SceneManager::LoadScene(game::kFirstScene);
