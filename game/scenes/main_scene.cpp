@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_paths.h"
+#include "game/battle/battlefield_backdrop.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
@@ -92,7 +93,9 @@ void BuildBackground() {
     GameObject* canvas = RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), ArtPaths::kBackgroundMenu)->SetRaycastTarget(false);
     GameObject* field = Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
-    UiBuilder::AddImage(field, ArtPaths::StageBackground(1))->SetRaycastTarget(false);
+    engine::Image* picture = UiBuilder::AddImage(field, ArtPaths::StageBackground(1));
+    picture->SetRaycastTarget(false);
+    field->AddComponent<BattlefieldBackdrop>()->_image = picture;
 }
 
 // Moves a panel of the battle's canvas into a place of this scene, `position` from its centre.
