@@ -79,7 +79,6 @@ std::string MonsterSprite(std::string_view name); // "Monster/Sprite/{name}"
 // monster as drawn, looks 1 .. kMonsterLooks - 1 shift its colours ("Monster/Sprite/{name}~{look}").
 constexpr int kMonsterLooks = 5;
 std::string MonsterLookSprite(std::string_view name, int look);
-std::string MonsterLookIcon(std::string_view name, int look); // "Icon_Monster/{name}~{look}"
 // The monster's white silhouette, laid over it for the hit flash ("Monster/Flash/{name}").
 std::string MonsterFlashSprite(std::string_view name);
 

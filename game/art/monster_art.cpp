@@ -126,17 +126,15 @@ std::optional<engine::SpriteArt> Flash(std::string_view path) {
 
 std::optional<engine::SpriteArt> Icon(std::string_view path) {
     if (!path.starts_with("Icon_Monster/")) return std::nullopt;
-    const std::optional<Named> named = NameAndLook(path.substr(13));
-    if (!named) return std::nullopt;
-    const std::string_view name = named->name;
-    const std::optional<Kind> kind = named->kind;
+    const std::string_view name = path.substr(13);
+    const std::optional<Kind> kind = KindOf(name);
+    if (!kind) return std::nullopt;
     constexpr int kIcon = 96;
     const Color frame = *kind == Kind::Boss ? Hex(0xE0303A) : *kind == Kind::SubBoss ? Hex(0xF08A2A) : Hex(0x5AB84A);
     ArtCanvas icon(kIcon, kIcon);
     icon.RoundRect({4, 4, 88, 88}, 16, Paint::Linear({0, 4}, Shade(frame, 0.45f), {0, 92}, Shade(frame, -0.1f)));
     icon.RoundRect({10, 10, 76, 76}, 11, Paint::Linear({0, 10}, Hex(0xFFF8E8), {0, 86}, Shade(frame, 0.6f)));
-    ArtCanvas monster = DrawMonster(name, 192, 6);
-    Dress(monster, named->look);
+    const ArtCanvas monster = DrawMonster(name, 192, 6);
     const engine::Rect bounds = monster.OpaqueBounds();
     const float scale = std::min(1.0f, 70.0f / std::max(bounds.width, bounds.height));
     icon.StampPart(monster.Image(), bounds, {48, 50}, scale);

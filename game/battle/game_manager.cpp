@@ -189,8 +189,7 @@ void GameManager::LoadMonster() {
     }
 
     if (UIStageInfo* stageInfo = UIStageInfo::Instance())
-        stageInfo->InitStage(stage, engine::SpriteProvider::Load(IsBossScene() ? "Icon_Monster/" + LastSegment(templatePath)
-                                                                               : MonsterLooks::IconPath(LastSegment(templatePath), stage)));
+        stageInfo->InitStage(stage, engine::SpriteProvider::Load("Icon_Monster/" + LastSegment(templatePath)));
     RefreshMercenary();
 }
 

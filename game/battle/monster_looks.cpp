@@ -17,6 +17,4 @@ void MonsterLooks::Dress(engine::GameObject* monster, std::string_view name, int
     if (renderer) renderer->SetSprite(ArtPaths::MonsterLookSprite(name, LookOf(stage)));
 }
 
-std::string MonsterLooks::IconPath(std::string_view name, int stage) { return ArtPaths::MonsterLookIcon(name, LookOf(stage)); }
-
 } // namespace game
