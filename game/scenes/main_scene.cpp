@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_paths.h"
+#include "game/battle/battlefield_backdrop.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
@@ -62,7 +63,9 @@ void BuildBackground() {
     GameObject* canvas = SceneShell::RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), ArtPaths::kBackgroundMenu)->SetRaycastTarget(false);
     GameObject* field = SceneShell::Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
-    UiBuilder::AddImage(field, ArtPaths::StageBackground(1))->SetRaycastTarget(false);
+    engine::Image* picture = UiBuilder::AddImage(field, ArtPaths::StageBackground(1));
+    picture->SetRaycastTarget(false);
+    field->AddComponent<BattlefieldBackdrop>()->_image = picture;
 }
 
 // The battle's objects: its battlefield moves under the scene's place for it, its stage display
