@@ -13,11 +13,22 @@
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/character_dialog_builder.h"
+#include "game/scenes/contents_locks_builder.h"
+#include "game/scenes/main_hud_builder.h"
+#include "game/scenes/main_menus_builder.h"
+#include "game/scenes/settings_panel_builder.h"
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
+#include "game/menus/ui_enchant.h"
+#include "game/merge/merge_effect.h"
+#include "game/merge/merge_manager.h"
+#include "game/scenes/enchant_menu_builder.h"
+#include "game/scenes/mercenary_menu_builder.h"
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
+#include "game/scenes/shop_controls_builder.h"
+#include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
@@ -45,6 +56,9 @@ constexpr int kMainOrder = 100;
 // Overlays draw after the cameras: the messages above the battle's own popups (order 0),
 // below the template popups.
 constexpr int kMessageOrder = 50;
+// The fade covers even the template popups.
+constexpr const char* kFadeCanvas = "Canvas_Fade";
+constexpr int kFadeOrder = 1000;
 // Below the currency bar (14 .. 86 from the top).
 constexpr float kStageDisplayTop = 96;
 constexpr float kStageDisplayHeight = 200;
@@ -101,6 +115,7 @@ void MoveInto(GameObject* panel, GameObject* place, engine::Vec2 position) {
 void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.battlefieldPlace = GameObject::Create(MainScene::kBattlefieldPlace);
     const BattleScene battle = BuildBattleScene(eSceneState::Main);
+    parts.gameManager = battle.gameManager;
     (void)BuildBattlefield(battle);
     battle.battlefield->SetParent(parts.battlefieldPlace);
     (void)RewardIconPoolsBuilder::Build(goods);
@@ -108,14 +123,36 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.myInfo = battle.myInfo;
+}
+
+void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
+    const MainHudBuilder::Hud hud = MainHudBuilder::Build(*parts.uiManager, canvas);
+    parts.sideButtons = hud.sideButtons;
+    parts.bossButtonPlace = hud.bossButtonPlace;
+    parts.questButtonPlace = hud.questButtonPlace;
+    const engine::Handle<UIManager> ui = parts.uiManager;
+    MainHudBuilder::AddSideButton(parts.sideButtons, "SettingButton", ArtPaths::kIconSetting, "Setting_Title", [ui] {
+        if (UIManager* manager = ui.Get()) manager->OnExitPopup();
+    });
+    MainHudBuilder::AddSideButton(parts.sideButtons, "MiniGameButton", ArtPaths::kIconPuzzle, "Main_MiniGame", [ui] {
+        if (UIManager* manager = ui.Get()) manager->MoveZentile();
+    });
 }
 
 void BuildMessages(MainScene::Parts& parts) {
     GameObject* canvas = RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
+    // Panels first: the dialogs and popups they raise show over them.
+    parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
     parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
+    const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+    parts.questPopup = shopPopups.quests;
+    parts.enterPopup = shopPopups.enter;
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
     const CommonPopupsBuilder::Popups popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
     parts.commonPopup = popups.popup;
@@ -137,14 +174,38 @@ MainScene::Parts MainScene::BuildParts() {
     GameObject* canvas = RootCanvas(kMainCanvas, engine::RenderMode::ScreenSpaceCamera, kMainOrder);
     parts.boardPlace = Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
     parts.bottomMenuPlace = Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
+    const MainMenusBuilder::Menus menus = MainMenusBuilder::Build(*parts.uiManager, parts.boardPlace, parts.bottomMenuPlace);
+    parts.weaponMenu = menus.weaponMenu;
+    parts.enchantMenu = menus.enchantMenu;
+    parts.mercenaryMenu = menus.mercenaryMenu;
+    parts.bottomTab = menus.bottomTab;
     parts.goods = CurrencyBarBuilder::BuildCurrencyBar(canvas);
     BuildBattle(parts, canvas, *parts.goods);
+    BuildHud(parts, canvas);
+    parts.locks = ContentsLocksBuilder::Build({menus.tabs[static_cast<std::size_t>(eMenu::Enchant)],
+                                               menus.tabs[static_cast<std::size_t>(eMenu::Mercenary)],
+                                               menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)], parts.enchantMenu,
+                                               parts.bossButtonPlace, parts.questButtonPlace},
+                                              *parts.gameManager);
 
     BuildMessages(parts);
-    parts.uiManager->_playerDialog = parts.playerDialog;
-    parts.uiManager->_selectDialog = parts.selectDialog;
-    parts.weaponMenu = WeaponMenuBuilder::Build(parts.boardPlace, canvas, parts.toast).root;
+    // The board and the look list fill the weapon menu's place, which the menu switch shows.
+    const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
+    // No menu changes while a merge plays.
+    parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
+    parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
+    parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
+    parts.gameSpeed = shopControls.gameSpeed;
+    parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
+    // The quest button sits in its place under the daily-quest lock, which stays on top.
+    GameObject* questSlot = shopControls.questButton->Parent();
+    MoveInto(questSlot, parts.questButtonPlace, {0, 0});
+    questSlot->SetSiblingIndex(0);
+    ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
+    MainHudBuilder::BuildFade(*parts.uiManager,
+                              RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));
     return parts;
 }
 

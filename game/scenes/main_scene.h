@@ -2,14 +2,22 @@
 // Scene data of "Main": the camera over the battlefield, the background, the battle (its
 // battlefield, stage display and battle popups come from the battle scene data), the currency
 // bar with its reward icon pools, the character dialogs, the common popups, the toast, the
-// connecting overlay, the scene's AudioManager and the popup canvases. The places of the merge
+// connecting overlay, the scene's AudioManager and the popup canvases; the reward buttons, the
+// speed control, the witch, the quest button and popup and the return popup (shop_controls_builder.h). The places of the merge
 // board and the bottom menus are empty rectangles that their scene data fills:
 //
 //   screen (720 x 1280)   y from the top
 //     0 ..  720           battlefield (world, under "BattlefieldPlace"), currency bar on top,
 //                         "StageDisplayPlace" (96 .. 296) below it
-//   720 .. 1140           "BoardPlace"
-//  1140 .. 1280           "BottomMenuPlace"
+//   720 .. 1140           "BoardPlace": the menus' places ("WeaponMenu", "EnchantMenu",
+//                         "MercenaryMenu", and "MenuTemplatePlace" for my room and the shop)
+//  1140 .. 1280           "BottomMenuPlace": the tab bar
+//
+// Over the battlefield: the top-talk bubble, the side buttons (settings, work room, mail,
+// puzzle) and the places of the boss and quest buttons. The content locks cover the tabs,
+// buttons and enchant pages they guard. The settings panel and the side panels sit on the
+// message canvas under the common popups; the fade covers everything.
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -22,8 +30,16 @@ class UICommonPopup;
 class UICommonPopup2;
 class UIConnecting;
 class UIDialog;
+class UIEnterPopup;
+class UIGameSpeed;
 class UIGoods;
+class GameManager;
+class UIBottomTab;
+class UIContentsUnLock;
 class UIManager;
+class UISetting;
+class UIMyInfo;
+class UIQuestPopup;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -60,8 +76,22 @@ public:
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
         engine::GameObject* bottomMenuPlace = nullptr;
-        // The weapon menu in the board place (the `Weapon` menu object).
+        GameManager* gameManager = nullptr;
+        // The menus' places; later scene data fills them.
         engine::GameObject* weaponMenu = nullptr;
+        engine::GameObject* enchantMenu = nullptr;
+        engine::GameObject* mercenaryMenu = nullptr;
+        UIBottomTab* bottomTab = nullptr;
+        engine::GameObject* sideButtons = nullptr;
+        engine::GameObject* bossButtonPlace = nullptr;
+        engine::GameObject* questButtonPlace = nullptr;
+        UISetting* setting = nullptr;
+        // In eLockContents order; scene data that builds a guarded control may move a lock onto it.
+        std::array<UIContentsUnLock*, 8> locks{};
+        UIMyInfo* myInfo = nullptr;
+        UIGameSpeed* gameSpeed = nullptr;
+        UIQuestPopup* questPopup = nullptr;
+        UIEnterPopup* enterPopup = nullptr;
     };
 
     // The scene builder.

@@ -45,7 +45,13 @@ protected:
         popup->SetActive(false);
         return point;
     }
-    std::string Cell(int n) { return At("WeaponMenu/BoardPanel/Board/Row" + std::to_string(n / 5) + "/Cell" + std::to_string(n % 5)); }
+    // A control of the weapon menu by its path below the menu's root.
+    static std::string Menu(std::string_view path) {
+        const engine::GameObject* object = game::MergeManager::instance()->gameObject()->FindChild(path);
+        if (!object) ADD_FAILURE() << path;
+        return object ? Point(*object) : "0 0";
+    }
+    std::string Cell(int n) { return Menu("BoardPanel/Board/Row" + std::to_string(n / 5) + "/Cell" + std::to_string(n % 5)); }
     // A drag through a point between the cells, so the drag has begun before the release.
     std::string Drag(int from, int to) {
         const std::string a = Cell(from), b = Cell(to);
@@ -79,7 +85,7 @@ TEST_F(MergeBoardScriptTest, BuyMergeToFourChooseALookOpenThePetBookAndAWeaponBo
     Game().Tap("GameStart");
     ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene(game::MainScene::kName); }, 5));
     Game().Frames(3);
-    const std::string buy = "tap " + At("WeaponMenu/BoardPanel/Buy") + "\n";
+    const std::string buy = "tap " + Menu("BoardPanel/Buy") + "\n";
     const std::string levelUpOk = "tap " + InPopup("LevelUpPopup", "Window/OK") + "\nwait 0.6\n";
     std::string script = "frames 3\n" + start + "frames 3\nwait 16\n";
     for (int i = 0; i < 8; ++i) script += buy;
@@ -90,28 +96,30 @@ TEST_F(MergeBoardScriptTest, BuyMergeToFourChooseALookOpenThePetBookAndAWeaponBo
     script += Drag(5, 7) + "wait 0.6\n";
     script += Drag(3, 7) + "wait 0.6\n" + Shot("2_level4_popup") + levelUpOk;
 
-    Game().Tap("WeaponMenu/TabLooks");
+    game::MergeManager::instance()->gameObject()->GetComponent<game::UIWeapon>()->SelectViewWeapon();
     Game().Frames(2);
     std::string lookThree;
     game::MergeManager::instance()->gameObject()->GetComponent<game::UIWeapon>()->_lookList.Get()->ForEachShownRow(
         [&](engine::GameObject& row, int index) {
             if (index == 0) lookThree = Point(*row.GetComponent<game::UIWeaponSlot>()->arrItem[2].Get()->gameObject());
         });
-    script += "tap " + At("WeaponMenu/TabLooks") + "\nwait 0.3\n" + Shot("3_looks") + "tap " + lookThree + "\nwait 0.3\n" +
-              Shot("4_look_chosen") + "tap " + At("WeaponMenu/TabBoard") + "\nwait 0.3\n";
-    script += "tap " + At("WeaponMenu/BoardPanel/Collection") + "\nwait 0.6\n" + Shot("5_pet_book") + "tap " +
+    script += "tap " + Menu("TabLooks") + "\nwait 0.3\n" + Shot("3_looks") + "tap " + lookThree + "\nwait 0.3\n" +
+              Shot("4_look_chosen") + "tap " + Menu("TabBoard") + "\nwait 0.3\n";
+    script += "tap " + Menu("BoardPanel/Collection") + "\nwait 0.6\n" + Shot("5_pet_book") + "tap " +
               InPopup("PetBook", "Window/Close") + "\nwait 0.7\n";
     const std::string boxOk = "tap " + InPopup("BingoBoxOpen", "Window/OK") + "\n";
-    script += "tap " + At("WeaponMenu/BoardPanel/WeaponBox") + "\nwait 1\n" + Shot("6_box_closed") + boxOk + "wait 0.5\n" +
+    script += "tap " + Menu("BoardPanel/WeaponBox") + "\nwait 1\n" + Shot("6_box_closed") + boxOk + "wait 0.5\n" +
               Shot("7_box_open") + boxOk + "wait 1\n" + Shot("8_box_on_board") + "quit\n";
     session.reset();
 
-    // A returning player with one weapon box: a first start makes the player, then the box.
+    // A returning player with one weapon box, past the stages whose unlocks the character
+    // announces: a first start makes the player (and shows the weapon tutorial), then the rest.
     InDataFolder([] { ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", kName)); });
     const Outcome first = RunScript("first", "frames 3\n" + start + "frames 10\nquit\n");
     ASSERT_EQ(first.exitCode, 0) << first.output;
     InDataFolder([] {
         ASSERT_TRUE(engine::Stores::Save().SaveLong(engine::SaveStore::Identifier(game::SaveData::filename, "_bluePosion"), 1));
+        ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), 61));
     });
 
     const Outcome played = RunScript("board", script);
