@@ -243,6 +243,11 @@ void BuildTabs(UIWeapon& weapon, GameObject* root) {
     });
     UiBuilder::AddImage(UiBuilder::Node(looks, "Icon", {0.5f, 0.5f}, {0, 0}, {48, 48}), ArtPaths::WeaponIcon(1))
         ->SetRaycastTarget(false);
+    GameObject* help = UiBuilder::Node(root, "Help", {1, 1}, {-16, -6}, {52, 52}, {1, 1});
+    UiBuilder::AddImage(help, ArtPaths::kIconInfo);
+    Tap(help, [target] {
+        if (UIWeapon* w = target.Get()) w->Tutorial();
+    });
     weapon._tapSelect = ArtPaths::kTabOn;
     weapon._tapNotSelect = ArtPaths::kTabOff;
 }
@@ -318,6 +323,11 @@ UIPet* BuildPetBook(GameObject* canvas) {
     book->_scroll = List(viewport, WeaponMenuBuilder::kPetRowTemplate, kPetRowHeight);
     CloseButton(window, [target] {
         if (UIPet* b = target.Get()) b->Close();
+    });
+    GameObject* help = UiBuilder::Node(window, "Help", {0, 1}, {10, -10}, {60, 60}, {0, 1});
+    UiBuilder::AddImage(help, ArtPaths::kIconInfo);
+    Tap(help, [target] {
+        if (UIPet* b = target.Get()) b->Tutorial();
     });
     root->SetActive(false);
     return book;

@@ -157,6 +157,21 @@ TEST_F(WeaponMenuTest, DialogsSpeakWithThePlayersNameAndLookAndRunTheirEndAction
     EXPECT_EQ(ended, 12);
 }
 
+TEST_F(WeaponMenuTest, HelpButtonsReplayTheirTutorials) {
+    StartMain();
+    TapAt(Named("Help"));
+    ASSERT_TRUE(PlayerDialog().gameObject()->ActiveSelf());
+    EXPECT_TRUE(PlayerDialog().IsList());
+    EXPECT_EQ(DialogText(), Local("Tutorial_Weapon01"));
+    for (int line = 0; line < 9; ++line) PlayerDialog().OnClose();
+    EXPECT_FALSE(PlayerDialog().gameObject()->ActiveSelf());
+
+    TapAt(Named("BoardPanel/Collection"));
+    RunFor(0.5);
+    TapAt(MainBattleWorld::CentreOf(*UIPet::Instance()->ThisObj.Get()->FindChild("Window/Help")));
+    EXPECT_EQ(DialogText(), Local("Tutorlal_MyRoom01")) << "the book's help has always been the dressing room's";
+}
+
 TEST_F(WeaponMenuTest, TheBoardsRefusalsSpeakAsTheCharacter) {
     Board crowded{};
     crowded.fill(1);
