@@ -40,7 +40,7 @@ int GameLoop::Run() {
     engine::ContactSystem2D contacts(_world);
     const bool window = !_options.headless;
     // A headless run without pictures needs no platform at all.
-    if (window || !_screenshots.empty() || _options.script) {
+    if (window || !_screenshots.empty() || _scriptToPlay) {
         engine::PlatformSettings settings;
         settings.mode = window ? engine::PlatformMode::Window : engine::PlatformMode::Headless;
         auto created = engine::SdlPlatform::Create(settings);
@@ -53,14 +53,10 @@ int GameLoop::Run() {
         _renderer = std::make_unique<engine::RenderSystem>(
             _world, _platform->Backend(), window ? engine::RenderSystem::Schedule::EveryFrame : engine::RenderSystem::Schedule::OnDemand);
     }
-    if (_options.script) {
-        auto script = engine::Script::Load(*_options.script);
-        if (!script) {
-            std::fprintf(stderr, "idlemerge: %s: %s\n", _options.script->c_str(), script.Message().c_str());
-            return 1;
-        }
-        _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(script.Value()),
+    if (_scriptToPlay) {
+        _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(*_scriptToPlay),
                                                          [this](const std::string& file) { return Screenshot(file); });
+        _scriptToPlay.reset();
     }
     _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
     if (_startUp) _startUp();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/options.h"
@@ -24,6 +25,9 @@ public:
     // Runs once the platform, the input and the audio are up, before the first frame (the
     // game registers itself and loads its first scene there).
     void SetStartUp(std::function<void()> startUp) { _startUp = std::move(startUp); }
+
+    // The scripted session to play (read and checked by the caller before the run).
+    void SetScript(engine::Script script) { _scriptToPlay = std::move(script); }
 
     // Runs to the end; the exit code for main (0 fine, 1 a failure already printed to stderr).
     int Run();
@@ -46,6 +50,7 @@ private:
     const AppOptions& _options;
     std::unique_ptr<engine::SdlPlatform> _platform;
     std::unique_ptr<engine::RenderSystem> _renderer;
+    std::optional<engine::Script> _scriptToPlay;
     std::unique_ptr<engine::ScriptPlayer> _script;
     std::unique_ptr<engine::AudioController> _audio;
     std::function<void()> _startUp;

@@ -1,5 +1,6 @@
 // The game executable: parses the command line, opens the stores and runs the frame loop.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,19 +12,34 @@
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/script/script.h"
 #include "engine/store/stores.h"
 #include "game/scenes/game_scenes.h"
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
-        std::fprintf(stderr, "idlemerge: %s\n\n%s", parsed.error.c_str(), UsageText().c_str());
+        std::fprintf(stderr, "idlemerge: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
     const AppOptions& options = *parsed.options;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
+    }
+    if (options.version) {
+        std::puts(VersionText().c_str());
+        return 0;
+    }
+    // A script that cannot be read is a bad value like any other: said before anything starts.
+    std::optional<engine::Script> script;
+    if (options.script) {
+        engine::Result<engine::Script> loaded = engine::Script::Load(*options.script);
+        if (!loaded) {
+            std::fprintf(stderr, "idlemerge: %s\n", loaded.Message().c_str());
+            return 2;
+        }
+        script = std::move(loaded.Value());
     }
     if (options.dataDir) engine::Paths::SetDataDir(*options.dataDir);
     if (engine::Status made = engine::Paths::EnsureDataDir(); !made) {
@@ -43,6 +59,7 @@ int main(int argc, char** argv) {
         engine::World world;
         engine::Log::Info("Idle Merge started");
         GameLoop loop(world, options);
+        if (script) loop.SetScript(std::move(*script));
         loop.SetStartUp([] {
             game::RegisterGameScenes();
             engine::SceneManager::LoadScene(game::kFirstScene);

@@ -2,84 +2,125 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace {
 
-std::optional<double> ParsePositive(const std::string& text) {
+std::optional<double> ParseSeconds(const std::string& text) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value < 0) return std::nullopt;
     return value;
 }
 
-std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+std::optional<std::uint64_t> ParseWhole(const std::string& text) {
     std::uint64_t value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return value;
 }
 
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// What an option does with its value: nothing on success, else why the value is bad.
+using Apply = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
+
+struct OptionSpec {
+    const char* name;
+    const char* valueName; // nullptr: a switch without value
+    const char* help;
+    Apply apply;
+};
+
+std::optional<std::string> Fine() { return std::nullopt; }
+
+const std::vector<OptionSpec>& Specs() {
+    static const std::vector<OptionSpec> specs{
+        {"--headless", nullptr, "run without a window",
+         [](AppOptions& o, const std::string&) { o.headless = true; return Fine(); }},
+        {"--seconds", "S", "run S game seconds, then exit",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.seconds = ParseSeconds(v);
+             if (!o.seconds) return Quoted(v) + " is not a number of seconds >= 0";
+             return Fine();
+         }},
+        {"--step", "DT", "fixed frame step in seconds (e.g. 0.0166667)",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.step = ParseSeconds(v);
+             if (!o.step || *o.step <= 0) return Quoted(v) + " is not a number of seconds > 0";
+             return Fine();
+         }},
+        {"--seed", "N", "seed of the random source",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.seed = ParseWhole(v);
+             if (!o.seed) return Quoted(v) + " is not a whole number >= 0";
+             return Fine();
+         }},
+        {"--clock", "YYYY-MM-DDTHH:MM:SS", "start the wall clock there; it advances with the frames",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.clock = engine::DateTime::Parse(v);
+             if (!o.clock) return Quoted(v) + " is not a date-time YYYY-MM-DDTHH:MM:SS";
+             return Fine();
+         }},
+        {"--data-dir", "DIR", "folder for saves, preferences and the log",
+         [](AppOptions& o, const std::string& v) { o.dataDir = v; return Fine(); }},
+        {"--script", "FILE", "play a scripted session (see README)",
+         [](AppOptions& o, const std::string& v) { o.script = v; return Fine(); }},
+        {"--screenshot-at", "S:FILE", "write a PNG of the screen at game second S (repeatable)",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             const std::size_t colon = v.find(':');
+             if (colon == std::string::npos || colon + 1 == v.size()) return Quoted(v) + " is not S:FILE, e.g. 2.5:shot.png";
+             const std::optional<double> at = ParseSeconds(v.substr(0, colon));
+             if (!at) return Quoted(v.substr(0, colon)) + " is not a number of seconds";
+             o.screenshots.push_back({*at, v.substr(colon + 1)});
+             return Fine();
+         }},
+        {"--version", nullptr, "print the version and exit",
+         [](AppOptions& o, const std::string&) { o.version = true; return Fine(); }},
+        {"--help", nullptr, "show this text",
+         [](AppOptions& o, const std::string&) { o.help = true; return Fine(); }},
+    };
+    return specs;
+}
+
+const OptionSpec* Find(const std::string& arg) {
+    const std::string name = arg == "-h" ? "--help" : arg;
+    for (const OptionSpec& spec : Specs())
+        if (name == spec.name) return &spec;
+    return nullptr;
+}
+
+// "--x" (and "-h") is an option; "-1" stays a value, so a negative number is refused for what it is.
+bool LooksLikeOption(const std::string& arg) { return arg.starts_with("--") || arg == "-h"; }
+
 } // namespace
 
 std::string UsageText() {
-    return "Usage: idlemerge [options]\n"
-           "  --headless                 run without a window\n"
-           "  --seconds S                run S game seconds, then exit\n"
-           "  --step DT                  fixed frame step in seconds (e.g. 0.0166667)\n"
-           "  --seed N                   seed of the random source\n"
-           "  --clock YYYY-MM-DDTHH:MM:SS  start the wall clock there; it advances with the frames\n"
-           "  --data-dir DIR             folder for saves, preferences and the log\n"
-           "  --script FILE              play a scripted session (see README)\n"
-           "  --screenshot-at S:FILE     write a PNG of the screen at game second S (repeatable)\n"
-           "  --help                     show this text\n";
+    std::string text = "Usage: idlemerge [options]\n";
+    for (const OptionSpec& spec : Specs()) {
+        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+        left.resize(std::max<std::size_t>(left.size() + 2, 29), ' ');
+        text += left + spec.help + "\n";
+    }
+    return text;
 }
+
+std::string VersionText() { return std::string("idlemerge ") + IDLEMERGE_VERSION; }
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     AppOptions options;
     auto fail = [](std::string why) { return ParsedOptions{std::nullopt, std::move(why)}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--help" || arg == "-h") {
-            options.help = true;
-        } else if (arg == "--seconds" || arg == "--step") {
-            const std::string* v = value();
-            if (!v) return fail(arg + " needs a number of seconds");
-            auto seconds = ParsePositive(*v);
-            if (!seconds || (arg == "--step" && *seconds <= 0))
-                return fail(arg + ": \"" + *v + "\" is not a valid number of seconds");
-            (arg == "--seconds" ? options.seconds : options.step) = seconds;
-        } else if (arg == "--seed") {
-            const std::string* v = value();
-            if (!v) return fail("--seed needs a number");
-            options.seed = ParseSeed(*v);
-            if (!options.seed) return fail("--seed: \"" + *v + "\" is not a whole number >= 0");
-        } else if (arg == "--clock") {
-            const std::string* v = value();
-            if (!v) return fail("--clock needs a date-time YYYY-MM-DDTHH:MM:SS");
-            options.clock = engine::DateTime::Parse(*v);
-            if (!options.clock) return fail("--clock: \"" + *v + "\" is not a date-time YYYY-MM-DDTHH:MM:SS");
-        } else if (arg == "--data-dir") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--data-dir needs a folder");
-            options.dataDir = *v;
-        } else if (arg == "--script") {
-            const std::string* v = value();
-            if (!v || v->empty()) return fail("--script needs a file");
-            options.script = *v;
-        } else if (arg == "--screenshot-at") {
-            const std::string* v = value();
-            const std::size_t colon = v ? v->find(':') : std::string::npos;
-            if (!v || colon == std::string::npos || colon + 1 == v->size())
-                return fail("--screenshot-at needs S:FILE, e.g. 2.5:shot.png");
-            auto at = ParsePositive(v->substr(0, colon));
-            if (!at) return fail("--screenshot-at: \"" + v->substr(0, colon) + "\" is not a number of seconds");
-            options.screenshots.push_back({*at, v->substr(colon + 1)});
-        } else {
-            return fail("unknown option \"" + arg + "\"");
+        const OptionSpec* spec = Find(args[i]);
+        if (!spec) return fail("unknown option " + Quoted(args[i]));
+        std::string value;
+        if (spec->valueName) {
+            if (i + 1 >= args.size() || LooksLikeOption(args[i + 1]) || args[i + 1].empty())
+                return fail(std::string(spec->name) + " needs a value " + spec->valueName +
+                            (i + 1 < args.size() && !args[i + 1].empty() ? ", not the option " + Quoted(args[i + 1]) : ""));
+            value = args[++i];
         }
+        if (std::optional<std::string> why = spec->apply(options, value)) return fail(std::string(spec->name) + ": " + *why);
     }
     return {options, {}};
 }

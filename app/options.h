@@ -1,5 +1,7 @@
 #pragma once
-// Command line of the game executable.
+// Command line of the game executable. Each option is one entry of the table in options.cpp
+// (name, value name, help line, and what it does with its value), so adding an option is
+// one entry there and one field here.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ struct ScreenshotRequest {
 struct AppOptions {
     bool headless = false;
     bool help = false;
+    bool version = false;
     std::optional<double> seconds;   // game seconds to run, then exit
     std::optional<double> step;      // fixed frame step
     std::optional<std::uint64_t> seed;
@@ -26,8 +29,10 @@ struct AppOptions {
 
 struct ParsedOptions {
     std::optional<AppOptions> options; // nothing when the command line is bad
-    std::string error;                 // why, for the user
+    std::string error;                 // why, one line for the user
 };
 
 ParsedOptions ParseOptions(const std::vector<std::string>& args);
 std::string UsageText();
+// "idlemerge 1.2.3", from the project version.
+std::string VersionText();

@@ -2,26 +2,36 @@
 
 #include <algorithm>
 #include <cassert>
+#include <functional>
 
 #include "engine/core/game_object.h"
 #include "engine/physics2d/collider_2d.h"
+#include "engine/physics2d/collision_handler_2d.h"
+#include "engine/physics2d/rigidbody_2d.h"
 #include "engine/physics2d/trigger_handler_2d.h"
 
 namespace engine {
 namespace {
 
-void Deliver(Collider2D* self, Collider2D& other, void (ITriggerHandler2D::*callback)(Collider2D&)) {
+template <typename Handler>
+void Deliver(Collider2D* self, Collider2D& other, void (Handler::*callback)(Collider2D&)) {
     // Handlers are gathered first: a callback may add or remove components.
     std::vector<Handle<Component>> handlers;
     for (const auto& c : self->gameObject()->Components())
-        if (dynamic_cast<ITriggerHandler2D*>(c.get())) handlers.emplace_back(c.get());
+        if (dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
     Handle<Collider2D> otherHandle(&other);
     for (const Handle<Component>& h : handlers) {
         Component* c = h.Get();
         Collider2D* o = otherHandle.Get();
         if (!c || !o || !c->IsActiveAndEnabled()) continue;
-        (dynamic_cast<ITriggerHandler2D*>(c)->*callback)(*o);
+        (dynamic_cast<Handler*>(c)->*callback)(*o);
     }
+}
+
+template <typename Handler>
+void DeliverBoth(Collider2D* a, Collider2D* b, void (Handler::*callback)(Collider2D&), const std::function<bool()>& stillCurrent) {
+    Deliver(a, *b, callback);
+    if (stillCurrent()) Deliver(b, *a, callback);
 }
 
 ContactSystem2D* gCurrent = nullptr;
@@ -58,9 +68,10 @@ void ContactSystem2D::CheckContacts() {
         for (std::size_t j = i + 1; j < colliders.size(); ++j) {
             Collider2D* a = colliders[i];
             Collider2D* b = colliders[j];
-            if (!a->IsTrigger() && !b->IsTrigger()) continue;
             if (a->gameObject() == b->gameObject()) continue;
-            if (Overlaps(a->WorldShape(), b->WorldShape())) now.push_back({a, b});
+            const bool collision = !a->IsTrigger() && !b->IsTrigger();
+            if (collision && !Rigidbody2D::Moves(*a->gameObject()) && !Rigidbody2D::Moves(*b->gameObject())) continue;
+            if (Overlaps(a->WorldShape(), b->WorldShape())) now.push_back({a, b, collision});
         }
     }
     const auto contains = [](const std::vector<Contact>& list, const Contact& c) {
@@ -88,14 +99,21 @@ void ContactSystem2D::CheckContacts() {
 }
 
 void ContactSystem2D::Notify(const Contact& contact, Phase phase) {
-    const auto callback = phase == Phase::Enter ? &ITriggerHandler2D::OnTriggerEnter2D : &ITriggerHandler2D::OnTriggerExit2D;
+    Collider2D* a = contact.a.Get();
+    Collider2D* b = contact.b.Get();
+    if (!a || !b) return;
     // The first side's enter may end the contact again (by disabling a collider); the second
     // side then hears of neither.
-    const auto stillCurrent = [&] {
+    const std::function<bool()> stillCurrent = [&] {
+        if (!contact.a.Get() || !contact.b.Get()) return false;
         return phase == Phase::Exit || std::find(_contacts.begin(), _contacts.end(), contact) != _contacts.end();
     };
-    if (Collider2D* a = contact.a.Get(), *b = contact.b.Get(); a && b) Deliver(a, *b, callback);
-    if (Collider2D* a = contact.a.Get(), *b = contact.b.Get(); a && b && stillCurrent()) Deliver(b, *a, callback);
+    if (contact.collision)
+        DeliverBoth(a, b, phase == Phase::Enter ? &ICollisionHandler2D::OnCollisionEnter2D : &ICollisionHandler2D::OnCollisionExit2D,
+                    stillCurrent);
+    else
+        DeliverBoth(a, b, phase == Phase::Enter ? &ITriggerHandler2D::OnTriggerEnter2D : &ITriggerHandler2D::OnTriggerExit2D,
+                    stillCurrent);
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// Trigger contacts: once per frame (in the input phase, before the frame steps, so every
-// Update sees this frame's contacts) the pairs of enabled colliders with at least one trigger
-// are tested; a pair that starts to overlap sends OnTriggerEnter2D to the handlers on both
-// objects, a pair that stops sends OnTriggerExit2D to both. A collider that is disabled (or
-// destroyed, which disables it first) ends its contacts at once, while both sides still exist.
+// Trigger contacts and collisions: once per frame (in the input phase, before the frame steps,
+// so every Update sees this frame's contacts) the pairs of enabled colliders are tested. A pair
+// with at least one trigger that starts to overlap sends OnTriggerEnter2D to the handlers on
+// both objects, and OnTriggerExit2D when it stops. A pair of solid colliders counts only when
+// one of its objects moves as a Rigidbody2D; it sends OnCollisionEnter2D and
+// OnCollisionExit2D instead. A collider that is disabled (or destroyed, which disables it
+// first) ends its contacts at once, while both sides still exist.
 // Owned by the executable or the test, after the World.
 #include <vector>
 
@@ -32,6 +34,7 @@ public:
 private:
     struct Contact {
         Handle<Collider2D> a, b;
+        bool collision = false; // two solid colliders, one of them on a body
         bool operator==(const Contact& o) const { return (a == o.a && b == o.b) || (a == o.b && b == o.a); }
     };
     enum class Phase { Enter, Exit };

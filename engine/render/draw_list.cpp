@@ -27,9 +27,10 @@ void DrawList::AddClear(Color colour) {
     _commands.push_back(std::move(command));
 }
 
-void DrawList::AddQuad(const DrawTexture& texture, const std::array<Vertex, 4>& corners) {
+void DrawList::AddQuad(const DrawTexture& texture, const std::array<Vertex, 4>& corners, BlendMode blend) {
     DrawCommand command;
     command.texture = texture;
+    command.blend = blend;
     command.firstVertex = static_cast<std::uint32_t>(_vertices.size());
     command.vertexCount = 4;
     command.firstIndex = static_cast<std::uint32_t>(_indices.size());

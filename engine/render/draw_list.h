@@ -30,6 +30,9 @@ struct DrawTexture {
     bool IsSolid() const { return !sprite && !text; }
 };
 
+// How a mesh's pixels meet what is drawn below: source-over, or added to it (glows, lights).
+enum class BlendMode { Alpha, Additive };
+
 struct Vertex {
     Vec2 position;  // target pixels
     Color color;
@@ -44,6 +47,7 @@ struct DrawCommand {
     std::uint32_t firstVertex = 0, vertexCount = 0;
     std::uint32_t firstIndex = 0, indexCount = 0;
     std::optional<Rect> clip;     // target pixels; nothing: the whole screen
+    BlendMode blend = BlendMode::Alpha; // Mesh
 };
 
 // A mesh that is one rectangle (possibly rotated) with one colour and an axis-aligned texture
@@ -62,7 +66,7 @@ public:
     // Fills the clip area (or the screen) with `colour`, replacing what is there.
     void AddClear(Color colour);
     // Corners in order top-left, top-right, bottom-right, bottom-left of the picture.
-    void AddQuad(const DrawTexture& texture, const std::array<Vertex, 4>& corners);
+    void AddQuad(const DrawTexture& texture, const std::array<Vertex, 4>& corners, BlendMode blend = BlendMode::Alpha);
     void AddMesh(const DrawTexture& texture, const std::vector<Vertex>& vertices, const std::vector<std::uint32_t>& indices);
 
     // Commands added after a push are clipped to `clip` intersected with the enclosing clips.

@@ -1,6 +1,8 @@
 #include "engine/render/sprite_renderer.h"
 
+#include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/render/sprite_provider.h"
 
@@ -14,19 +16,43 @@ Rect SpriteRenderer::LocalBounds() const {
     return {-_sprite->Pivot().x * size.x, -_sprite->Pivot().y * size.y, size.x, size.y};
 }
 
+namespace {
+
+// A stretch of the rectangle along one axis (fractions `from` .. `to`, left to right or bottom
+// to top) and the picture coordinates sampled at its two ends (0 .. 1 in the same sense).
+struct Span {
+    float from, to, sampleFrom, sampleTo;
+};
+
+// An offset wraps the picture: where the shifted coordinate passes 1 the rectangle is cut in
+// two, so every piece samples inside the picture (backends do not repeat textures).
+std::vector<Span> Spans(float offset, bool flip) {
+    const float o = offset - std::floor(offset);
+    if (o == 0.0f) return {flip ? Span{0, 1, 1, 0} : Span{0, 1, 0, 1}};
+    if (!flip) return {{0, 1 - o, o, 1}, {1 - o, 1, 0, o}};
+    return {{0, o, o, 0}, {o, 1, 1, o}};
+}
+
+} // namespace
+
 void SpriteRenderer::Draw(DrawList& list, const Affine2D& localToTarget) const {
     if (!_sprite || _color.a <= 0) return;
     const Rect r = LocalBounds();
-    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-    if (_flipX) std::swap(u0, u1);
-    if (_flipY) std::swap(v0, v1);
     const DrawTexture texture{_sprite, std::nullopt};
-    list.AddQuad(texture, {{
-                              {localToTarget.Apply({r.x, r.y + r.height}), _color, {u0, v0}},
-                              {localToTarget.Apply({r.x + r.width, r.y + r.height}), _color, {u1, v0}},
-                              {localToTarget.Apply({r.x + r.width, r.y}), _color, {u1, v1}},
-                              {localToTarget.Apply({r.x, r.y}), _color, {u0, v1}},
-                          }});
+    // Texture v runs down the picture, the rectangle's y up.
+    for (const Span& x : Spans(_textureOffset.x, _flipX)) {
+        for (const Span& y : Spans(_textureOffset.y, _flipY)) {
+            const float left = r.x + x.from * r.width, right = r.x + x.to * r.width;
+            const float bottom = r.y + y.from * r.height, top = r.y + y.to * r.height;
+            const float vTop = 1 - y.sampleTo, vBottom = 1 - y.sampleFrom;
+            list.AddQuad(texture, {{
+                                      {localToTarget.Apply({left, top}), _color, {x.sampleFrom, vTop}},
+                                      {localToTarget.Apply({right, top}), _color, {x.sampleTo, vTop}},
+                                      {localToTarget.Apply({right, bottom}), _color, {x.sampleTo, vBottom}},
+                                      {localToTarget.Apply({left, bottom}), _color, {x.sampleFrom, vBottom}},
+                                  }});
+        }
+    }
 }
 
 } // namespace engine

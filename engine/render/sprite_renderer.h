@@ -22,6 +22,11 @@ public:
     void SetFlipX(bool flip) { _flipX = flip; }
     bool FlipY() const { return _flipY; }
     void SetFlipY(bool flip) { _flipY = flip; }
+    // Shifts the picture inside its rectangle, in picture widths and heights (x right, y up),
+    // wrapping around: an offset of (0.25, 0) shows the picture's right three quarters on the
+    // left and its first quarter after them. Scrolling skies and rivers animate it.
+    Vec2 TextureOffset() const { return _textureOffset; }
+    void SetTextureOffset(Vec2 offset) { _textureOffset = offset; }
 
     // The sprite's rectangle in the object's local units (empty without a sprite).
     Rect LocalBounds() const;
@@ -33,6 +38,7 @@ private:
     Color _color = Color::White();
     bool _flipX = false;
     bool _flipY = false;
+    Vec2 _textureOffset;
 };
 
 } // namespace engine

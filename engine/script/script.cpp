@@ -1,6 +1,8 @@
 #include "engine/script/script.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -52,9 +54,11 @@ Result<Script> Script::Parse(std::string_view text) {
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++lineNumber;
+        if (line.ends_with('\r')) line.remove_suffix(1);
         // Comments are whole lines, so a typed text may hold '#'.
-        line = Trim(line);
-        if (line.empty() || line[0] == '#') continue;
+        const std::size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] == '#') continue;
+        line.remove_prefix(first);
 
         const auto fail = [&](const std::string& why) {
             return Result<Script>::Fail("line " + std::to_string(lineNumber) + ": " + why);
@@ -68,7 +72,10 @@ Result<Script> Script::Parse(std::string_view text) {
         std::vector<double> numbers;
         const bool takesText = c.kind == Kind::Type || c.kind == Kind::Compose || c.kind == Kind::Screenshot;
         if (takesText) {
-            c.text = std::string(Trim(line.substr(words[0].size())));
+            // Typed and composed texts are the rest of the line after one separator, verbatim
+            // (a text of spaces is a text); a file name is trimmed.
+            const std::string_view rest = line.substr(std::min(words[0].size() + 1, line.size()));
+            c.text = std::string(c.kind == Kind::Screenshot ? Trim(rest) : rest);
             if (c.kind != Kind::Compose && c.text.empty()) return fail(std::string(words[0]) + " needs a text");
         } else {
             for (std::size_t i = 1; i < words.size(); ++i) {
@@ -113,7 +120,7 @@ Result<Script> Script::Parse(std::string_view text) {
 
 Result<Script> Script::Load(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<Script>::Fail("cannot read script " + file);
+    if (!in) return Result<Script>::Fail(file + ": cannot read the script: " + std::strerror(errno));
     std::ostringstream text;
     text << in.rdbuf();
     Result<Script> parsed = Parse(text.str());

@@ -8,8 +8,8 @@
 //   drag X1 Y1 X2 Y2 ...    press at the first point, move through the others, release at
 //                           the last
 //   (each pointer step takes a frame of its own)
-//   type TEXT               committed text (the rest of the line, UTF-8)
-//   compose TEXT            the IME's uncommitted text (empty ends the composition)
+//   type TEXT               committed text (the rest of the line after one space, verbatim, UTF-8)
+//   compose TEXT            the IME's uncommitted text, verbatim (empty ends the composition)
 //   back | enter | backspace   a key press
 //   wait SECONDS            wait game seconds
 //   frames N                wait N frames
@@ -40,6 +40,7 @@ class Script {
 public:
     // Parses the whole text; the first bad line fails it with "line N: why".
     static Result<Script> Parse(std::string_view text);
+    // Reads and parses a file; a failure names the file once: "FILE: line N: why".
     static Result<Script> Load(const std::string& file);
     const std::vector<ScriptCommand>& Commands() const { return _commands; }
 

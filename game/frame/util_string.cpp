@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "game/frame/korean_particle.h"
+
 namespace game {
 
 std::string Util_String::ChangeCurrency(std::int64_t count) {
@@ -24,11 +26,18 @@ std::string Util_String::Format(std::string_view format, std::initializer_list<s
         const char* last = format.data() + close;
         auto [ptr, ec] = std::from_chars(first, last, index);
         text.append(format, pos, open - pos);
-        if (close > open + 1 && ec == std::errc() && ptr == last && index < args.size())
-            text.append(*(args.begin() + index));
-        else
-            text.append(format, open, close + 1 - open);
         pos = close + 1;
+        if (close > open + 1 && ec == std::errc() && ptr == last && index < args.size()) {
+            const std::string_view value = *(args.begin() + index);
+            text.append(value);
+            // A particle marker right after the value takes the form the value's ending asks for.
+            if (const std::size_t marker = KoreanParticle::MarkerLength(format.substr(pos))) {
+                text.append(KoreanParticle::Choose(value, format.substr(pos)));
+                pos += marker;
+            }
+        } else {
+            text.append(format, open, close + 1 - open);
+        }
     }
     text.append(format, pos);
     return text;

@@ -14,7 +14,8 @@ public:
     static std::string ChangeCurrency(std::int64_t count);
 
     // Replaces each "{i}" by args[i]; any other text, an index without argument included,
-    // is copied as it stands.
+    // is copied as it stands. A Korean particle marker right after a replaced "{i}" ("{0}을(를)")
+    // becomes the form that fits args[i] (KoreanParticle).
     static std::string Format(std::string_view format, std::initializer_list<std::string_view> args);
 };
 

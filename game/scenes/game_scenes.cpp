@@ -12,6 +12,7 @@
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/startup_scenes.h"
+#include "game/scenes/weapon_menu_builder.h"
 
 namespace game {
 
@@ -25,6 +26,7 @@ void RegisterGameScenes() {
     StartupScenes::Register();
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
+    WeaponMenuBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 

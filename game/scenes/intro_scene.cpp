@@ -11,6 +11,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/ui_logo.h"
+#include "game/frame/util_string.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/startup_art.h"
 #include "game/scenes/ui_builder.h"
@@ -43,8 +44,9 @@ std::string IntroScene::Caption(int page, std::string_view playerName) {
     switch (page) {
     case 0: return "평화롭던 왕국에 어느 날 밤, 몬스터들이 몰려왔어요.";
     case 1:
-        if (playerName.empty()) return "용사는 나무 막대기 하나를 들고 길을 나섰어요.";
-        return "용사 " + std::string(playerName) + "은(는) 나무 막대기 하나를 들고 길을 나섰어요.";
+        // The name stands alone (no "용사" before it) and takes the particle its ending asks for.
+        return Util_String::Format("{0}은(는) 나무 막대기 하나를 들고 길을 나섰어요.",
+                                   {playerName.empty() ? std::string_view("용사") : playerName});
     default: return "같은 무기 두 개를 합치면 더 강한 무기가 돼요. 무기를 합쳐 몬스터를 물리쳐요!";
     }
 }

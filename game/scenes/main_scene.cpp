@@ -23,6 +23,7 @@
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/ui_builder.h"
+#include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
@@ -137,8 +138,6 @@ void BuildMessages(MainScene::Parts& parts) {
     parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
     parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
-    parts.uiManager->_playerDialog = parts.playerDialog;
-    parts.uiManager->_selectDialog = parts.selectDialog;
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
@@ -163,7 +162,6 @@ MainScene::Parts MainScene::BuildParts() {
     parts.boardPlace = Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
     parts.bottomMenuPlace = Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
     const MainMenusBuilder::Menus menus = MainMenusBuilder::Build(*parts.uiManager, parts.boardPlace, parts.bottomMenuPlace);
-    parts.weaponMenu = menus.weaponMenu;
     parts.enchantMenu = menus.enchantMenu;
     parts.mercenaryMenu = menus.mercenaryMenu;
     parts.bottomTab = menus.bottomTab;
@@ -177,6 +175,10 @@ MainScene::Parts MainScene::BuildParts() {
                                               *parts.gameManager);
 
     BuildMessages(parts);
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
+    parts.weaponMenu = WeaponMenuBuilder::Build(parts.boardPlace, canvas, parts.toast).root;
+    parts.uiManager->_weaponMenuObject = parts.weaponMenu;
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));

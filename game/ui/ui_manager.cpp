@@ -1,6 +1,7 @@
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_controller.h"
 #include "engine/core/game_object.h"
@@ -17,6 +18,8 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/enum_util.h"
 #include "game/frame/platform_services.h"
+#include "game/merge/merge_effect.h"
+#include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_contents_unlock.h"
@@ -45,8 +48,8 @@ void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::f
     UIDialog* dialog = _selectDialog.Get();
     const SaveData* save = SaveData::instance();
     if (!dialog || !save) return;
-    dialog->SelectDialog(GameDataManager::instance()->myName(), str, save->CurrentSelectCloth,
-                         save->CurrentSelectHair, emotion, std::move(endAction));
+    dialog->SelectDialog(GameDataManager::instance()->myName(), str, save->CurrentSelectCloth, save->CurrentSelectHair,
+                         emotion, std::move(endAction));
 }
 
 } // namespace game
@@ -97,7 +100,7 @@ void UIManager::SelectMenu(int menu) { SwitchMenu(menu, 0); }
 void UIManager::DeepLinkSelectMenu(int menu, int shopIdx) { SwitchMenu(menu, shopIdx); }
 
 bool UIManager::RefusesSwitch(int menu, int shopIdx) {
-    if (const engine::GameObject* effect = _mergeEffect.Get(); effect && effect->ActiveInHierarchy()) {
+    if (const MergeEffect* effect = MergeEffect::Instance(); effect && effect->IsShowing()) {
         ShowDialog(Local("Dialogue_MergeMenuMoveLock_GuideText"), Emotion::BASE, nullptr);
         return true;
     }
@@ -184,6 +187,7 @@ void UIManager::Start() {
         if (UIBottomTab* tab = _bottomTab.Get()) tab->SetBottomTab(0);
         _beforeMenu = 0;
         SelectMenu(static_cast<int>(eMenu::Weapon));
+        if (MergeManager* board = MergeManager::instance()) board->Init();
     }
     StartRoutine(UpdateTopTalk());
 }

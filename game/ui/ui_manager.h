@@ -107,8 +107,6 @@ public:
     std::vector<engine::Handle<engine::GameObject>> _arrSpeedBuff;
     engine::Handle<engine::GameObject> _topTalk;
     engine::Handle<engine::Text> _textTopTalk;
-    // While it is active no menu changes.
-    engine::Handle<engine::GameObject> _mergeEffect;
     engine::Handle<engine::GameObject> _mainGameFadeInOut;
 
 protected:

@@ -30,10 +30,31 @@ TEST(Options, BadCommandLinesSayWhy) {
         {{"--clock", "2026-02-30T00:00:00"}, "2026-02-30"},
         {{"--screenshot-at", "nofile"}, "S:FILE"},
         {{"--screenshot-at", "x:a.png"}, "x"},
+        // A value is never the next option, whatever the option.
+        {{"--data-dir", "--seconds", "1"}, "--data-dir needs a value DIR, not the option \"--seconds\""},
+        {{"--script", "--headless"}, "--script needs a value FILE"},
+        {{"--seed", "-h"}, "--seed needs a value N"},
+        {{"--data-dir", ""}, "--data-dir needs a value DIR"},
+        {{"--script"}, "--script needs a value FILE"},
     };
     for (const Case& c : cases) {
         const ParsedOptions p = ParseOptions(c.args);
         EXPECT_FALSE(p.options) << c.args[0];
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
     }
+}
+
+TEST(Options, SwitchesAndUsage) {
+    const ParsedOptions p = ParseOptions({"--version", "-h", "--seconds", "0"});
+    ASSERT_TRUE(p.options) << p.error;
+    EXPECT_TRUE(p.options->version);
+    EXPECT_TRUE(p.options->help);
+    EXPECT_DOUBLE_EQ(*p.options->seconds, 0);
+    EXPECT_EQ(VersionText().rfind("idlemerge ", 0), 0u);
+    EXPECT_GT(VersionText().size(), std::string("idlemerge ").size());
+    // Every option a player can give is listed, with its value name.
+    const std::string usage = UsageText();
+    for (const char* listed : {"--headless", "--seconds S", "--step DT", "--seed N", "--clock YYYY", "--data-dir DIR",
+                               "--script FILE", "--screenshot-at S:FILE", "--version", "--help"})
+        EXPECT_NE(usage.find(listed), std::string::npos) << listed;
 }

@@ -3,6 +3,7 @@
 // logo scene's own layout, read from the scene data in this process.
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,30 @@ TEST_F(ExecutableTest, WithoutADisplayTheWindowSuggestsHeadless) {
     const Outcome headless = Run("", "--headless --seconds 2");
     EXPECT_EQ(headless.exitCode, 0) << headless.output;
     EXPECT_NE(Log().find("scene \"Logo\""), std::string::npos) << "the logo scene comes first";
+}
+
+TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
+    const std::filesystem::path badScript = folder / "bad.txt";
+    std::ofstream(badScript) << "frames 1\nhop 3\n";
+    struct Case { std::string arguments; std::string says; };
+    const Case cases[] = {
+        {"--data-dir --seconds 1", "--data-dir needs a value DIR, not the option \"--seconds\""},
+        {"--headless --script " + Quoted(folder / "missing.txt"), (folder / "missing.txt").string() + ": cannot read"},
+        {"--headless --script " + Quoted(badScript), badScript.string() + ": line 2: unknown command \"hop\""},
+        {"--seed x", "--seed: \"x\" is not a whole number"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = Run("", c.arguments);
+        EXPECT_EQ(outcome.exitCode, 2) << c.arguments << "\n" << outcome.output;
+        EXPECT_NE(outcome.output.find(c.says), std::string::npos) << outcome.output;
+        EXPECT_EQ(std::count(outcome.output.begin(), outcome.output.end(), '\n'), 1) << outcome.output;
+        // The file is named once, not "a.txt: a.txt: ...".
+        EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
+    }
+
+    const Outcome version = Run("", "--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output.rfind("idlemerge ", 0), 0u) << version.output;
 }
 
 TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMain) {

@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/game_manager.h"
 #include "game/data/mercenary_resource_data_table.h"
+#include "game/merge/merge_effect.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_dialog.h"
@@ -109,8 +110,8 @@ TEST_F(MainMenusTest, EveryRefusedSwitchSaysWhyAndLeavesTheMenusAsTheyWere) {
     TapTab(eMenu::Enchant);
 
     // A merge effect playing.
-    engine::GameObject* effect = engine::GameObject::Create("MergeEffect");
-    Ui()._mergeEffect = effect;
+    engine::GameObject* effect = game::MergeEffect::Instance()->effectObject.Get();
+    effect->SetActive(true);
     TapTab(eMenu::Shop);
     ExpectShown(eMenu::Enchant);
     EXPECT_TRUE(Game().IsShown("PlayerDialog"));

@@ -24,6 +24,8 @@ constexpr int kMostScaledVariants = 8;
 constexpr int kLargestScaledSide = 4096;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
+SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 std::uint32_t Rgb(SDL_Color c) { return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b; }
@@ -178,20 +180,21 @@ void SdlRenderBackend::Render(const DrawList& list) {
             SDL_RenderFillRect(_renderer, nullptr);
             continue;
         }
-        if (const auto quad = list.AsSimpleQuad(command)) DrawQuad(command.texture, *quad);
+        if (const auto quad = list.AsSimpleQuad(command)) DrawQuad(command.texture, *quad, command.blend);
         else DrawMesh(list, command);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     Evict();
 }
 
-void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& quad) {
+void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode mode) {
+    const SDL_BlendMode blend = ToSdl(mode);
     SDL_Color c = ToSdl(quad.color);
     if (c.a == 0) return;
     const SDL_FRect dst{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
     if (texture.IsSolid()) {
-        if (quad.angleDegrees != 0) return DrawSolidTurned(quad);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
+        SDL_SetRenderDrawBlendMode(_renderer, blend);
         SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(_renderer, &dst);
         return;
@@ -214,19 +217,21 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
             const SDL_Rect whole{Round(dst.x), Round(dst.y), src.w, src.h};
             SDL_SetTextureColorMod(scaled->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(scaled->texture, c.a);
+            SDL_SetTextureBlendMode(scaled->texture, blend);
             SDL_RenderCopy(_renderer, scaled->texture, &src, &whole);
             return;
         }
     }
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
+    SDL_SetTextureBlendMode(cached->texture, blend);
     const SDL_Rect src{Round(uv.x * static_cast<float>(cached->width)), Round(uv.y * static_cast<float>(cached->height)),
                        std::max(1, Round(uv.width * static_cast<float>(cached->width))), std::max(1, Round(uv.height * static_cast<float>(cached->height)))};
     if (quad.angleDegrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, cached->texture, &src, &dst);
     else SDL_RenderCopyExF(_renderer, cached->texture, &src, &dst, quad.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad) {
+void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad, BlendMode blend) {
     // A turned plain rectangle: two triangles.
     const Rect& d = quad.destination;
     const float radians = quad.angleDegrees * 3.14159265358979f / 180.0f;
@@ -238,7 +243,7 @@ void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad) {
     for (int i = 0; i < 4; ++i)
         vertices[i] = {{centre.x + corners[i].x * cs - corners[i].y * sn, centre.y + corners[i].x * sn + corners[i].y * cs}, c, {0, 0}};
     const int indices[] = {0, 1, 2, 0, 2, 3};
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
     SDL_RenderGeometry(_renderer, nullptr, vertices, 4, indices, 6);
 }
 
@@ -254,11 +259,13 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
         _vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
+    const SDL_BlendMode blend = ToSdl(command.blend);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, blend);
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(_renderer, blend);
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
 }
 

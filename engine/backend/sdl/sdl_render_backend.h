@@ -65,8 +65,8 @@ private:
 
     const CachedTexture* TextureFor(const DrawTexture& texture, std::uint32_t textRgb = 0xFFFFFF);
     const CachedTexture* ScaledTextureFor(const Sprite& sprite, int width, int height);
-    void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad);
-    void DrawSolidTurned(const SimpleQuad& quad);
+    void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode blend);
+    void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void DrawMesh(const DrawList& list, const DrawCommand& command);
     void SetClip(const std::optional<Rect>& clip);
     void Evict();

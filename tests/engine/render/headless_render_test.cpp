@@ -10,6 +10,7 @@
 
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_platform.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -124,6 +125,23 @@ TEST_F(HeadlessRender, DrawsASceneWithKoreanTextIntoAPng) {
     EXPECT_GT(Differences(screen, other, textArea), 300);
     text->SetText("");
     EXPECT_EQ(Ink(Render(), textArea), 0);
+}
+
+TEST_F(HeadlessRender, ALineIsFilledAlongItsPathAndNowhereElse) {
+    Camera* camera = MakeCamera("Main", {0, 0, -10});
+    camera->SetBackgroundColor(Color::Black());
+    camera->SetOrthographicSize(6.4f); // 100 pixels per unit
+    LineRenderer* line = GameObject::Create("Line")->AddComponent<LineRenderer>();
+    line->SetWidth(0.2f, 0.2f);
+    line->SetColors(Color::FromRgba(255, 0, 0), Color::FromRgba(255, 0, 0));
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}, {1, 2, 0}});
+    const PixelImage screen = Render();
+    for (const Vec2 inside : {Vec2{270, 640}, Vec2{455, 640}, Vec2{460, 500}, Vec2{466, 634}})
+        EXPECT_EQ(screen.At(static_cast<int>(inside.x), static_cast<int>(inside.y)), (Rgba8{255, 0, 0, 255}))
+            << inside.x << "," << inside.y;
+    for (const Vec2 outside : {Vec2{250, 640}, Vec2{360, 660}, Vec2{360, 620}, Vec2{400, 500}, Vec2{480, 600}})
+        EXPECT_EQ(screen.At(static_cast<int>(outside.x), static_cast<int>(outside.y)), (Rgba8{0, 0, 0, 255}))
+            << outside.x << "," << outside.y;
 }
 
 TEST_F(HeadlessRender, ThePumpHandsPointerKeyAndTextEventsOverInScreenPoints) {

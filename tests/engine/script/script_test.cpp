@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,41 @@ TEST(ScriptParse, ReadsEveryCommand) {
     EXPECT_EQ(c[6].frames, 3);
     EXPECT_EQ(c[7].text, "out/main.png");
     EXPECT_EQ(c[8].line, 11);
+}
+
+TEST(ScriptParse, TypedTextsAreTheRestOfTheLineVerbatim) {
+    struct Case { const char* line; const char* text; };
+    const Case cases[] = {
+        {"type    ", "   "},                 // only spaces: still a text
+        {"type  a b  ", " a b  "},
+        {"  type x\r", "x"},                 // indented, Windows line end
+        {"compose \t", "\t"},
+        {"compose", ""},
+        {"screenshot  out.png  ", "out.png"}, // a file name is trimmed
+    };
+    for (const Case& c : cases) {
+        auto script = Script::Parse(c.line);
+        ASSERT_TRUE(script) << c.line << ": " << script.Message();
+        ASSERT_EQ(script->Commands().size(), 1u) << c.line;
+        EXPECT_EQ(script->Commands()[0].text, c.text) << c.line;
+    }
+}
+
+TEST(ScriptLoad, ErrorsNameTheFileOnce) {
+    const std::string file = ::testing::TempDir() + "script_load_test.txt";
+    {
+        std::ofstream out(file);
+        out << "tap 1 2\n\n\n\nfly\n";
+    }
+    auto bad = Script::Load(file);
+    ASSERT_FALSE(bad);
+    EXPECT_EQ(bad.Message(), file + ": line 5: unknown command \"fly\"");
+    std::remove(file.c_str());
+
+    auto missing = Script::Load(file);
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.Message().rfind(file + ": cannot read the script", 0), 0u) << missing.Message();
+    EXPECT_EQ(missing.Message().find(file, 1), std::string::npos) << missing.Message();
 }
 
 TEST(ScriptParse, BadLinesNameTheLineAndTheFault) {

@@ -66,6 +66,13 @@ protected:
         ASSERT_TRUE(GameManager::instance()) << "the battle runs in \"Main\"";
     }
 
+    // Leaves the game as a process exit would (the stores stay) and starts "Main" again.
+    void Restart(double step) {
+        _main.reset();
+        MainBattleWorld::ClearRegistries();
+        LoadMain(step);
+    }
+
     void Frames(long long n) { _main->Driver().StepFrames(n); }
     void RunFor(double seconds) { _main->Driver().RunFor(seconds); }
     engine::World& World() { return _main->World(); }

@@ -114,7 +114,9 @@ TEST_F(StartupScenesTest, FirstRunAsksForANameShowsTheStoryAndReachesMain) {
     ASSERT_EQ(SceneManager::ActiveSceneName(), IntroScene::kName);
     EXPECT_EQ(engine::Stores::Prefs().GetString("MyName"), "하늘");
     EXPECT_EQ(Named("Page1")->FindChild("Caption")->GetComponent<engine::Text>()->GetText(), IntroScene::Caption(1, "하늘"));
-    EXPECT_NE(IntroScene::Caption(1, "하늘").find("하늘"), std::string::npos);
+    EXPECT_EQ(IntroScene::Caption(1, "하늘"), "하늘은 나무 막대기 하나를 들고 길을 나섰어요.");
+    EXPECT_EQ(IntroScene::Caption(1, "철수"), "철수는 나무 막대기 하나를 들고 길을 나섰어요.");
+    EXPECT_EQ(IntroScene::Caption(1, ""), "용사는 나무 막대기 하나를 들고 길을 나섰어요.");
 
     Tap("TouchToScreen");
     EXPECT_FALSE(IsShown("TapToScreen"));
