@@ -59,9 +59,13 @@ int GameLoop::Run() {
         _scriptToPlay.reset();
     }
     _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
-    if (_startUp) _startUp();
-    LogSceneChange();
-    const int code = window ? RunWindow(*_platform) : RunHeadless();
+    int code = 2;
+    if (engine::Status started = _startUp ? _startUp() : engine::Status::Ok(); !started) {
+        std::fprintf(stderr, "idlemerge: %s\n", started.Message().c_str());
+    } else {
+        LogSceneChange();
+        code = window ? RunWindow(*_platform) : RunHeadless();
+    }
     _script.reset();
     _audio.reset(); // before the platform, which shuts SDL down
     _renderer.reset();

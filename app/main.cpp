@@ -60,9 +60,11 @@ int main(int argc, char** argv) {
         engine::Log::Info("Idle Merge started");
         GameLoop loop(world, options);
         if (script) loop.SetScript(std::move(*script));
-        loop.SetStartUp([] {
+        loop.SetStartUp([&options] {
             game::RegisterGameScenes();
+            if (options.startScene) return game::StartInScene(*options.startScene);
             engine::SceneManager::LoadScene(game::kFirstScene);
+            return engine::Status::Ok();
         });
         code = loop.Run();
     }

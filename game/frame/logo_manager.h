@@ -17,6 +17,8 @@ public:
     static constexpr std::size_t kMinNameLength = 2;
     static constexpr std::size_t kMaxNameLength = 12;
     static constexpr float kSignInDelaySeconds = 1.0f;
+    // The stored preference of the player's name.
+    static constexpr std::string_view kMyNameKey = "MyName";
 
     // The name-entry panel.
     engine::Handle<engine::GameObject> _nameMaker;

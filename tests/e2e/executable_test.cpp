@@ -115,6 +115,12 @@ TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
         EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
     }
 
+    // Scenes are known once the game has registered them, after start-up.
+    const Outcome unknownScene = Run("", "--headless --start-scene Nowhere");
+    EXPECT_EQ(unknownScene.exitCode, 2) << unknownScene.output;
+    EXPECT_NE(unknownScene.output.find("idlemerge: --start-scene: no scene \"Nowhere\"\n"), std::string::npos)
+        << unknownScene.output;
+
     const Outcome version = Run("", "--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("idlemerge ", 0), 0u) << version.output;
