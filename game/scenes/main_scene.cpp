@@ -17,6 +17,8 @@
 #include "game/scenes/main_hud_builder.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/scenes/settings_panel_builder.h"
+#include "game/scenes/work_room_builder.h"
+#include "game/ui/ui_working_room.h"
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/message_overlays_builder.h"
@@ -136,6 +138,12 @@ void BuildMessages(MainScene::Parts& parts) {
     GameObject* canvas = RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
     // Panels first: the dialogs and popups they raise show over them.
     parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
+    parts.workingRoom = WorkRoomBuilder::BuildPanel(canvas);
+    const engine::Handle<UIWorkingRoom> room = parts.workingRoom;
+    MainHudBuilder::AddSideButton(parts.sideButtons, "WorkRoomButton", ArtPaths::kIconClock, "WorkingRoom_Title", [room] {
+        if (UIWorkingRoom* r = room.Get()) r->Init();
+    });
+    parts.mailButton = WorkRoomBuilder::BuildMail(canvas, parts.sideButtons);
     parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
     parts.playerDialog->gameObject()->SetActive(false);

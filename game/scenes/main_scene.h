@@ -34,7 +34,9 @@ class GameManager;
 class UIBottomTab;
 class UIContentsUnLock;
 class UIManager;
+class UIMailButton;
 class UISetting;
+class UIWorkingRoom;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -81,6 +83,8 @@ public:
         engine::GameObject* bossButtonPlace = nullptr;
         engine::GameObject* questButtonPlace = nullptr;
         UISetting* setting = nullptr;
+        UIWorkingRoom* workingRoom = nullptr;
+        UIMailButton* mailButton = nullptr;
         // In eLockContents order; scene data that builds a guarded control may move a lock onto it.
         std::array<UIContentsUnLock*, 8> locks{};
     };

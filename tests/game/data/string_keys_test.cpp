@@ -174,7 +174,7 @@ KeyList BuildUsedKeys() {
                  "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit",
                  "Setting_Exit_GuideText", "CommonPopup_Coupon_ListBroken", "CommonPopup_CloudLoad_Fail"});
     // Titles of the main scene's side panels and buttons.
-    list.AddAll({"WorkingRoom_Title", "Mail_Title", "Main_MiniGame"});
+    list.AddAll({"WorkingRoom_Title", "WorkingRoom_Shop", "Mail_Title", "Main_MiniGame"});
 
     return list;
 }
