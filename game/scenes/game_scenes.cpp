@@ -18,8 +18,10 @@
 #include "game/audio/interface_sounds.h"
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
+#include "game/scenes/shop_panel_builder.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/weapon_menu_builder.h"
 
@@ -36,6 +38,8 @@ void RegisterGameScenes() {
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
     WeaponMenuBuilder::RegisterTemplates();
+    MyRoomTemplate::Register();
+    ShopPanelBuilder::RegisterTemplate();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 

@@ -30,9 +30,11 @@ const char* MainMenusBuilder::TabName(eMenu menu) { return kTabNames[static_cast
 
 MainMenusBuilder::Menus MainMenusBuilder::Build(UIManager& ui, GameObject* boardPlace, GameObject* bottomMenuPlace) {
     Menus menus;
+    menus.weaponMenu = MenuPlace(boardPlace, kWeaponMenu);
     menus.enchantMenu = MenuPlace(boardPlace, kEnchantMenu);
     menus.mercenaryMenu = MenuPlace(boardPlace, kMercenaryMenu);
     menus.templatePlace = UiBuilder::Fill(boardPlace, kTemplatePlace);
+    ui._weaponMenuObject = menus.weaponMenu;
     ui._enchantMenuObject = menus.enchantMenu;
     ui._mercenaryMenuObject = menus.mercenaryMenu;
     ui._templateMenuParent = menus.templatePlace;

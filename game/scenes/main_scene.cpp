@@ -21,9 +21,16 @@
 #include "game/ui/ui_working_room.h"
 #include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
+#include "game/menus/ui_enchant.h"
+#include "game/merge/merge_effect.h"
+#include "game/merge/merge_manager.h"
+#include "game/scenes/enchant_menu_builder.h"
+#include "game/scenes/mercenary_menu_builder.h"
 #include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
+#include "game/scenes/shop_controls_builder.h"
+#include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
 #include "game/scenes/yes_or_no_popup_builder.h"
@@ -118,6 +125,7 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.myInfo = battle.myInfo;
 }
 
 void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
@@ -146,8 +154,13 @@ void BuildMessages(MainScene::Parts& parts) {
     parts.mailButton = WorkRoomBuilder::BuildMail(canvas, parts.sideButtons);
     parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
+    const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+    parts.questPopup = shopPopups.quests;
+    parts.enterPopup = shopPopups.enter;
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
     const CommonPopupsBuilder::Popups popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
     parts.commonPopup = popups.popup;
@@ -170,6 +183,7 @@ MainScene::Parts MainScene::BuildParts() {
     parts.boardPlace = Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
     parts.bottomMenuPlace = Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
     const MainMenusBuilder::Menus menus = MainMenusBuilder::Build(*parts.uiManager, parts.boardPlace, parts.bottomMenuPlace);
+    parts.weaponMenu = menus.weaponMenu;
     parts.enchantMenu = menus.enchantMenu;
     parts.mercenaryMenu = menus.mercenaryMenu;
     parts.bottomTab = menus.bottomTab;
@@ -183,10 +197,20 @@ MainScene::Parts MainScene::BuildParts() {
                                               *parts.gameManager);
 
     BuildMessages(parts);
-    parts.uiManager->_playerDialog = parts.playerDialog;
-    parts.uiManager->_selectDialog = parts.selectDialog;
-    parts.weaponMenu = WeaponMenuBuilder::Build(parts.boardPlace, canvas, parts.toast).root;
-    parts.uiManager->_weaponMenuObject = parts.weaponMenu;
+    // The board and the look list fill the weapon menu's place, which the menu switch shows.
+    const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
+    // No menu changes while a merge plays.
+    parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
+    parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
+    parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
+    parts.gameSpeed = shopControls.gameSpeed;
+    parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
+    // The quest button sits in its place under the daily-quest lock, which stays on top.
+    GameObject* questSlot = shopControls.questButton->Parent();
+    MoveInto(questSlot, parts.questButtonPlace, {0, 0});
+    questSlot->SetSiblingIndex(0);
+    ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));

@@ -9,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "game/battle/game_manager.h"
 #include "game/data/mercenary_resource_data_table.h"
-#include "game/merge/merge_effect.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_dialog.h"
@@ -22,7 +21,7 @@ namespace {
 using game::eMenu;
 using game::UIManager;
 
-// Stand-ins for the template menus that later scene data registers; each instance counts.
+// Stand-ins for the template menus that count their instances.
 struct MenuTemplates {
     int myRooms = 0;
     int shops = 0;
@@ -90,28 +89,14 @@ TEST_F(MainMenusTest, EveryTabSwitchesItsMenuAndTheTemplateMenusAreMadeAfreshOnE
     EXPECT_TRUE(Game().IsShown("ShopMenu3"));
 }
 
-TEST_F(MainMenusTest, AMenuWithoutContentOrTemplateShowsItsPlaceAndIsLoggedOnce) {
-    StartInMain(); // no template registered
-    ReachStage(70);
-    Ui().SelectMenu(static_cast<int>(eMenu::MyRoom));
-    Ui().SelectMenu(static_cast<int>(eMenu::Enchant));
-    Ui().SelectMenu(static_cast<int>(eMenu::MyRoom));
-    Ui().SelectMenu(static_cast<int>(eMenu::Enchant));
-    Game().Frames(1);
-    EXPECT_EQ(Ui().BeforeMenu(), static_cast<int>(eMenu::Enchant));
-    EXPECT_TRUE(Game().IsShown("EnchantMenu"));
-    EXPECT_EQ(log.Count("UIManager: the template UIPanel/Canvas_MyRoom has no content yet"), 1);
-    EXPECT_EQ(log.Count("UIManager: the Enchant menu has no content yet"), 1);
-}
-
 TEST_F(MainMenusTest, EveryRefusedSwitchSaysWhyAndLeavesTheMenusAsTheyWere) {
     StartWithTemplates();
     ReachStage(70);
     TapTab(eMenu::Enchant);
 
     // A merge effect playing.
-    engine::GameObject* effect = game::MergeEffect::Instance()->effectObject.Get();
-    effect->SetActive(true);
+    engine::GameObject* effect = engine::GameObject::Create("MergeEffect");
+    Ui()._mergeEffect = effect;
     TapTab(eMenu::Shop);
     ExpectShown(eMenu::Enchant);
     EXPECT_TRUE(Game().IsShown("PlayerDialog"));

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/store/preferences.h"
+#include "engine/store/stores.h"
 #include "engine/ui/text.h"
 #include "game/merge/board_save.h"
 #include "game/merge/drag_and_drop_cell.h"
@@ -23,20 +25,23 @@ protected:
     static constexpr double kStep = 1.0 / 60;
     using Board = BoardSave::Board;
 
+    static constexpr int kPastEveryLock = 60;
+
     // New items fly in from the buy button; the board is ready once they have landed.
     static constexpr double kSettle = 0.5;
 
+    // A player who has read the weapon menu's tutorial, so its dialog does not cover the board.
+    static void TutorialRead() { ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1)); }
+
     void StartMain() {
+        TutorialRead();
         LoadMain(kStep);
-        QuietLocks();
         RunFor(kSettle);
     }
-    // The board alone: the kills of a long test reach stages whose unlock announcement would
-    // cover the board with the character's dialog.
-    static void QuietLocks() { GameManager::instance()->_listContentsUnLock.clear(); }
 
     // Puts `board` (and the best weapon, gold, boxes) into the save and starts again from it.
     void StartWith(const Board& board, int myWeapon, std::int64_t gold = 10000, std::int64_t boxes = 0) {
+        TutorialRead();
         if (SaveData::instance())
             Restart(kStep);
         else
@@ -47,10 +52,11 @@ protected:
             save.SaveMyWeapon(myWeapon);
             save.SaveGold(gold);
             save.AddWeaponBox(boxes - save.WeaponBox());
+            // Past every content lock, so no unlock announcement covers the board mid-test.
+            while (save.Stage <= kPastEveryLock) save.NextStage();
             return true;
         }));
         Restart(kStep);
-        QuietLocks();
         RunFor(kSettle);
     }
 
