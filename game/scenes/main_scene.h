@@ -10,7 +10,8 @@
 //     0 ..  720           battlefield (world, under "BattlefieldPlace"), currency bar on top,
 //                         "StageDisplayPlace" (96 .. 296) below it
 //   720 .. 1140           "BoardPlace": the menus' places ("WeaponMenu", "EnchantMenu",
-//                         "MercenaryMenu", and "MenuTemplatePlace" for my room and the shop)
+//                         "MercenaryMenu"; my room and the shop are canvases of their own,
+//                         made from templates while shown)
 //  1140 .. 1280           "BottomMenuPlace": the tab bar
 //
 // Over the battlefield: the top-talk bubble, the side buttons (settings, work room, mail,

@@ -159,7 +159,8 @@ bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bo
 }
 
 engine::GameObject* UIManager::CreateMenu(const char* path) {
-    return engine::Templates::Instantiate(path, _templateMenuParent.Get());
+    // A root of the scene: the template is a canvas of its own, laid out over the screen.
+    return engine::Templates::Instantiate(path);
 }
 
 void UIManager::CreateMyRoom() {
