@@ -43,6 +43,7 @@ class UISetting;
 class UIWorkingRoom;
 class UIMyInfo;
 class UIQuestPopup;
+class UIBossStageButton;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -75,6 +76,7 @@ public:
         UIYesOrNoPopup* yesOrNoPopup = nullptr;
         UIToastPopup* toast = nullptr;
         UIConnecting* connecting = nullptr;
+        UIBossStageButton* bossButton = nullptr;
         engine::GameObject* battlefieldPlace = nullptr;
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
