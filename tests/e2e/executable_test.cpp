@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
@@ -55,6 +56,12 @@ TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
         EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
     }
 
+    // Scenes are known once the game has registered them, after start-up.
+    const Outcome unknownScene = Run("", "--headless --start-scene Nowhere");
+    EXPECT_EQ(unknownScene.exitCode, 2) << unknownScene.output;
+    EXPECT_NE(unknownScene.output.find("idlemerge: --start-scene: no scene \"Nowhere\"\n"), std::string::npos)
+        << unknownScene.output;
+
     const Outcome version = Run("", "--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("idlemerge ", 0), 0u) << version.output;
@@ -97,6 +104,74 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     EXPECT_NE(secondRun.find("scene \"Main\""), std::string::npos) << secondRun;
     EXPECT_EQ(secondRun.find("scene \"Intro\""), std::string::npos) << "the stored name skips the story";
     ExpectPicture(secondShot);
+}
+
+// The main interface played through the executable with scripts that name what they tap: a new
+// player started straight in "Main" reads the weapon tutorial to its end; then, past every
+// content lock, every bottom menu in turn, the settings through the back key with a coupon
+// redeemed, the work room and a letter. Each step leaves a screenshot.
+TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
+    constexpr const char* kCode = "E2EGO";
+    const std::string salt = "e2e-salt";
+    std::ofstream(assets / "Settings" / "coupons.json")
+        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
+        << R"(", "flag": "Coupon_Event01"}]})";
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
+    const auto run = [this](const std::string& name, const std::string& script) {
+        const std::filesystem::path file = folder / (name + ".txt");
+        std::ofstream(file) << script;
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
+                           Quoted(file));
+    };
+
+    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
+    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
+    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
+                "screenshot " + shot("tutorial_read").string() + "\n";
+    const Outcome first = run("tutorial", tutorial);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
+    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
+
+    // The player is far on, and has seen the other menus' tutorials.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
+    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
+    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
+    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
+    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    std::string tour = "wait 1\n";
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
+        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
+    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
+            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
+            "screenshot " + shot("coupon_question").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
+            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
+            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
+            "tap @MailLetter/Window/OK\nwait 0.6\n";
+    const Outcome second = run("tour", tour);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
+        << "with its used flag";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
+                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
+                             "coupon_redeemed", "work_room", "mail"})
+        ExpectPicture(shot(name));
 }
 
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {

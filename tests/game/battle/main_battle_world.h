@@ -119,6 +119,13 @@ public:
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
 
+    // Draws the screen as it is now (without saving it); false without a headless screen.
+    bool RenderFrame() {
+        if (!_renderer) return false;
+        _renderer->RenderFrame();
+        return true;
+    }
+
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");
