@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
 #include "game/data/game_data_manager.h"
+#include "game/scenes/main_scene.h"
 #include "game/scenes/ui_builder.h"
 #include "game/shop/ui_shop.h"
 #include "game/shop/ui_shop_data_price_set.h"
@@ -62,10 +63,8 @@ void BuildRow(GameObject* page, int slot, int rowKey) {
 }
 
 void BuildShop(GameObject& root) {
-    // Fills the place the menu switch puts it in (the menu area).
-    engine::RectTransform* rect = engine::RectTransform::Ensure(&root);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
+    // A root canvas over the whole screen; the panel covers the menu area of "Main".
+    engine::RectTransform::Ensure(&root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCameraTag("MainCamera");
@@ -74,7 +73,8 @@ void BuildShop(GameObject& root) {
     shop->_enableBtn = ArtPaths::kTabOn;
     shop->_disableBtn = ArtPaths::kTabOff;
 
-    GameObject* panel = UiBuilder::Fill(&root, "Panel");
+    GameObject* panel = UiBuilder::Node(&root, "Panel", {0.5f, 1}, {0, -MainScene::kBattlefieldHeight},
+                                        {720, MainScene::kBoardHeight}, {0.5f, 1});
     UiBuilder::AddImage(panel, ArtPaths::kPanelDark);
     const engine::Handle<UIShop> target = shop;
     for (int tab = 0; tab < UIShop::kTabCount; ++tab) {
