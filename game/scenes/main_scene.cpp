@@ -113,6 +113,7 @@ void BuildMessages(MainScene::Parts& parts) {
     GameObject* canvas = RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
     parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+    parts.uiManager->_selectDialog = parts.selectDialog;
     parts.playerDialog->gameObject()->SetActive(false);
     parts.selectDialog->gameObject()->SetActive(false);
     parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);

@@ -33,7 +33,7 @@ constexpr float kBandHeight = 420;
 constexpr float kInventoryTop = 560;
 constexpr float kInventoryHeight = 580;
 constexpr float kSlot = 104;
-constexpr float kPortraitScale = 0.78f;
+constexpr float kPortraitScale = 0.7f;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
 
@@ -57,7 +57,7 @@ engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, e
 
 void Room(GameObject* band, UIMyRoom* room) {
     UiBuilder::AddImage(band, ArtPaths::kPanelDark);
-    GameObject* portrait = UiBuilder::Node(band, "Portrait", {0, 0.5f}, {170, -30}, {0, 0});
+    GameObject* portrait = UiBuilder::Node(band, "Portrait", {0, 0.5f}, {170, -14}, {0, 0});
     portrait->SetLocalScale({kPortraitScale, kPortraitScale, 1});
     auto* layers = portrait->AddComponent<UIDialog>();
     CharacterDialogBuilder::BuildPortrait(portrait, layers);
