@@ -101,7 +101,7 @@ UIEnchant* EnchantMenuBuilder::Build(GameObject* parent, UIToastPopup* toast) {
     for (int page = 0; page < UIEnchant::kPageCount; ++page) {
         const auto at = static_cast<std::size_t>(page);
         const float x = (static_cast<float>(page) - 1.5f) * (kTabWidth + 8);
-        GameObject* tab = UiBuilder::Node(root, std::string("Tab_") + kPageNames[page], {0.5f, 1}, {x, -kTabTop},
+        GameObject* tab = UiBuilder::Node(root, std::string("PageTab_") + kPageNames[page], {0.5f, 1}, {x, -kTabTop},
                                           {kTabWidth, kTabHeight}, {0.5f, 1});
         // The tables name no page texts: a page is told by its attack row's icon.
         const std::string pageIcon = ArtPaths::EnchantIcon(KindName(page * 6));

@@ -13,6 +13,7 @@
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/startup_scenes.h"
+#include "game/scenes/weapon_menu_builder.h"
 
 namespace game {
 
@@ -27,6 +28,7 @@ void RegisterGameScenes() {
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
     MyRoomTemplate::Register();
+    WeaponMenuBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
 }
 

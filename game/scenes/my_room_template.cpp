@@ -5,7 +5,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -26,26 +25,17 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-// Screen layout from the top: the menu band of "Main" is 720 .. 1140; the inventory rises
-// above it to 560 so four rows of slots fit under the tabs.
+// The template fills Main's menu band (720 .. 1140 from the top of the 1280 screen); the
+// inventory rises above the band so four rows of slots fit under the tabs, and the
+// information popup's shade covers the whole screen.
 constexpr float kBandTop = 720;
 constexpr float kBandHeight = 420;
-constexpr float kInventoryTop = 560;
-constexpr float kInventoryHeight = 580;
+constexpr float kScreenHeight = 1280;
+constexpr float kInventoryRise = 160;
 constexpr float kSlot = 104;
 constexpr float kPortraitScale = 0.7f;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
-
-GameObject* Band(GameObject* root, const char* name, float top, float height) {
-    GameObject* band = GameObject::Create(name, root);
-    engine::RectTransform* rect = engine::RectTransform::Ensure(band);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, height});
-    rect->SetAnchoredPosition({0, -top});
-    return band;
-}
 
 engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                     int fontSize, engine::Color colour, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
@@ -123,7 +113,8 @@ void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab
 }
 
 UIItemInfoPopup* InfoPopup(GameObject* root) {
-    GameObject* shade = UiBuilder::Fill(root, "InvenInfoPopup");
+    const float screenCentre = kBandTop + kBandHeight / 2 - kScreenHeight / 2;
+    GameObject* shade = UiBuilder::Node(root, "InvenInfoPopup", {0.5f, 0.5f}, {0, screenCentre}, {720, kScreenHeight});
     UiBuilder::AddImage(shade, ArtPaths::kShade);
     auto* info = shade->AddComponent<UIItemInfoPopup>();
     info->_getSprite = std::string(ArtPaths::kSlot);
@@ -169,7 +160,7 @@ UIItemInfoPopup* InfoPopup(GameObject* root) {
 }
 
 UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
-    GameObject* popup = Band(root, "InvenPopup", kInventoryTop, kInventoryHeight);
+    GameObject* popup = UiBuilder::Fill(root, "InvenPopup", 0, 0, 0, -kInventoryRise);
     UiBuilder::AddImage(popup, ArtPaths::kPanel);
     auto* inventory = popup->AddComponent<UIMyRoomInventoryPopup>();
     inventory->_myRoom = room;
@@ -196,14 +187,13 @@ UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
 }
 
 void Build(GameObject& root) {
-    engine::RectTransform::Ensure(&root);
-    auto* canvas = root.AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
-    canvas->SetWorldCameraTag("MainCamera");
-    canvas->SetSortingOrder(MyRoomTemplate::kSortingOrder);
+    engine::RectTransform* rect = engine::RectTransform::Ensure(&root);
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
     auto* room = root.AddComponent<UIMyRoom>();
 
-    GameObject* band = Band(&root, "Room", kBandTop, kBandHeight);
+    GameObject* band = UiBuilder::Fill(&root, "Room");
     Room(band, room);
     UIMyRoomInventoryPopup* inventory = Inventory(&root, room);
     room->_objInvenPopup = inventory->gameObject();

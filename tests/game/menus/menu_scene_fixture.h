@@ -1,7 +1,8 @@
 #pragma once
 // A growth menu as "Main" holds it, on the shipped tables: an overlay canvas with the common
 // popups and the toast, the interface controller, the drawn art, a silent audio controller that
-// keeps what it played, input with the event system for real taps, and a player.
+// keeps what it played, the character dialogs, input with the event system for real taps,
+// and a player.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -53,7 +54,10 @@ protected:
         place = UiBuilder::Fill(canvas, "MenuPlace", 0, 140, 0, 720);
         popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
         toast = MessageOverlaysBuilder::BuildToast(canvas);
+        ui->_playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
         ui->_selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+        ui->_playerDialog->gameObject()->SetActive(false);
+        ui->_selectDialog->gameObject()->SetActive(false);
     }
     void TearDown() override {
         MenusFixture::TearDown();
@@ -100,21 +104,19 @@ protected:
 
     static bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
     static std::string Local(std::string_view key) { return GameDataManager::instance()->GetStringData(key); }
-    // The character lines said since the last call (the interface controller logs each one).
+    // The character line showing, if any; it is taken away as the player's tap would.
     std::vector<std::string> Lines() {
-        std::vector<std::string> said;
-        for (const auto& [level, line] : log.lines)
-            if (line.rfind(kDialogPrefix, 0) == 0) said.push_back(line.substr(kDialogPrefix.size()));
-        log.lines.clear();
-        return said;
+        UIDialog* dialog = ui->_playerDialog.Get();
+        if (!dialog->gameObject()->ActiveSelf()) return {};
+        const std::string line = dialog->_limitVisible->GetText();
+        dialog->gameObject()->SetActive(false);
+        return {line};
     }
     std::vector<std::string> Sounds() {
         std::vector<std::string> played = speakers->PlayedNames();
         speakers->ClearHistory();
         return played;
     }
-
-    static constexpr std::string_view kDialogPrefix = "UIManager dialog: ";
 
     engine::NullAudioDevice* speakers = nullptr;
     engine::AudioController audio{[this] {

@@ -31,8 +31,8 @@ protected:
         MyRoomTemplate::Register();
     }
     void Open() {
-        room = Built([] {
-            return engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponent<UIMyRoom>();
+        room = Built([&] {
+            return engine::Templates::Instantiate(MyRoomTemplate::kPath, place)->GetComponent<UIMyRoom>();
         });
         ASSERT_TRUE(room);
         room->Init();

@@ -1,5 +1,5 @@
-// The growth menus in the real "Main" (headless, with a screen), built into its menu place as
-// the interface controller will show them: enchant levels bought by holding a gold button raise
+// The growth menus in the real "Main" (headless, with a screen), opened with the tab bar:
+// enchant levels bought by holding a gold button raise
 // the damage numbers over the monster; a mercenary levelled; a costume bought and worn changes
 // the hero. Pictures for a person to look at go to the build folder (growth-menus-screenshots/).
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
-#include "engine/core/templates.h"
 #include "engine/ui/text.h"
 #include "game/battle/my_player.h"
 #include "game/menus/ui_enchant.h"
@@ -18,13 +17,12 @@
 #include "game/menus/ui_my_room.h"
 #include "game/menus/ui_my_room_inventory_popup.h"
 #include "game/menus/ui_slot_in_item.h"
-#include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/main_scene.h"
-#include "game/scenes/mercenary_menu_builder.h"
-#include "game/scenes/my_room_template.h"
+#include "game/scenes/main_menus_builder.h"
 #include "game/scenes/popup_animation.h"
 #include "game/ui/popup_close.h"
 #include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_manager.h"
 #include "game/ui/ui_mercenary_panel.h"
 #include "game/ui/ui_toast_popup.h"
 #include "tests/game/battle/main_battle_fixture.h"
@@ -34,13 +32,22 @@ namespace {
 
 constexpr double kStep = 1.0 / 60;
 
-class MainMenusTest : public MainBattleTest {
+class MainGrowthMenusTest : public MainBattleTest {
 protected:
     void SetUp() override {
         MainBattleTest::SetUp();
+        // A returning player who has read the menu tutorials, past every content lock.
+        for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"})
+            ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
         LoadMain(kStep, MainBattleWorld::Screen::Headless);
+        Save().Stage = 70;
+        Gm().InitContentsUnLock(70);
     }
-    static engine::GameObject* Place() { return engine::GameObject::Find(MainScene::kBoardPlace); }
+    void Open(eMenu menu) {
+        Main().Tap(*engine::GameObject::Find(MainMenusBuilder::TabName(menu)));
+        Frames(1);
+        ASSERT_EQ(UIManager::instance()->BeforeMenu(), static_cast<int>(menu));
+    }
     void Photograph(const std::string& name) {
         const std::filesystem::path folder = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / "growth-menus-screenshots";
         std::filesystem::create_directories(folder);
@@ -80,14 +87,11 @@ protected:
     }
 };
 
-TEST_F(MainMenusTest, HeldEnchantButtonRaisesTheDamageNumbers) {
-    UIEnchant* menu = nullptr;
-    {
-        engine::World::Batch batch;
-        menu = EnchantMenuBuilder::Build(Place(), nullptr);
-    }
-    Frames(1);
-    menu->SetEnableMenu(0);
+TEST_F(MainGrowthMenusTest, HeldEnchantButtonRaisesTheDamageNumbers) {
+    Open(eMenu::Enchant);
+    UIEnchant* menu = UIEnchant::Instance();
+    ASSERT_TRUE(menu && menu->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(menu->CurMenu(), eUIEnchant::Normal);
     const std::vector<long long> before = NumbersFor(20);
     ASSERT_FALSE(before.empty());
 
@@ -104,17 +108,13 @@ TEST_F(MainMenusTest, HeldEnchantButtonRaisesTheDamageNumbers) {
               *std::max_element(before.begin(), before.end()) + 2 * levels - 20);
 }
 
-TEST_F(MainMenusTest, AMercenaryIsLevelledInItsMenu) {
-    Save().Stage = 60;
+TEST_F(MainGrowthMenusTest, AMercenaryIsLevelledInItsMenu) {
     Save().SaveAddMercenary(eMercenary::Gladiator01);
     Save().SaveGold(100'000);
-    UIMercenaryPanel* panel = nullptr;
-    {
-        engine::World::Batch batch;
-        panel = MercenaryMenuBuilder::Build(Place());
-    }
-    Frames(1);
-    panel->Init();
+    Open(eMenu::Mercenary);
+    UIMercenaryPanel* panel = UIManager::instance()->MercenaryMenu();
+    ASSERT_TRUE(panel && panel->gameObject()->ActiveInHierarchy());
+    EXPECT_EQ(panel->CurSelect, eMercenary::Gladiator01);
     Main().Tap(*panel->_btnGold);
     Main().Tap(*panel->_btnGold);
     EXPECT_EQ(Save().DicMercenaryData[eMercenary::Gladiator01], 3);
@@ -123,14 +123,11 @@ TEST_F(MainMenusTest, AMercenaryIsLevelledInItsMenu) {
     Photograph("mercenary_menu.png");
 }
 
-TEST_F(MainMenusTest, ACostumeBoughtAndWornChangesTheHero) {
-    UIMyRoom* room = nullptr;
-    {
-        engine::World::Batch batch;
-        room = engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponent<UIMyRoom>();
-    }
-    room->Init();
-    Frames(1);
+TEST_F(MainGrowthMenusTest, ACostumeBoughtAndWornChangesTheHero) {
+    Open(eMenu::MyRoom);
+    UIMyRoom* room = UIMyRoom::instance();
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->_objInvenPopup->ActiveSelf()) << "opened by the switch: the popups start hidden";
     Photograph("my_room.png");
     auto* inventory = room->_objInvenPopup->GetComponent<UIMyRoomInventoryPopup>();
     auto* info = room->_objInvenInfoPopup->GetComponent<UIItemInfoPopup>();
@@ -149,6 +146,12 @@ TEST_F(MainMenusTest, ACostumeBoughtAndWornChangesTheHero) {
     EXPECT_TRUE(Save().IsUnlockCloth(1));
     EXPECT_EQ(Save().GoldCount(), 0);
     EXPECT_EQ(Gm()._mainPlayer->_bodyParts->InitialSkinName(), "Cloth_1") << "the hero wears it at once";
+    engine::GameObject* said = engine::GameObject::Find("PlayerDialog");
+    ASSERT_TRUE(said && said->ActiveSelf());
+    EXPECT_EQ(said->FindChild("Box/Talk")->GetComponent<engine::Text>()->GetText(),
+              GameDataManager::instance()->GetStringData("MyRoom_ClothHairPopup_NoticeText_GetItem"));
+    RunFor(2.0); // the whole line typed out, then tapped away
+    Main().Tap(*said);
     Main().Tap(*inventory->gameObject()->FindChild("Close"));
     engine::GameObject* confirm = engine::GameObject::Find("SelectDialog");
     ASSERT_TRUE(confirm && confirm->ActiveSelf()) << "the new cloth differs from the one worn at the opening";
@@ -156,6 +159,9 @@ TEST_F(MainMenusTest, ACostumeBoughtAndWornChangesTheHero) {
     EXPECT_FALSE(inventory->gameObject()->ActiveSelf());
     RunFor(1.0);
     Photograph("hero_in_new_cloth.png");
+    // Confirmed: leaving my room asks nothing more, and the costume stays worn.
+    Open(eMenu::Weapon);
+    EXPECT_EQ(Save().CurrentSelectCloth, 1);
 }
 
 } // namespace
