@@ -49,7 +49,7 @@ void Row(GameObject* list, UIMercenaryPanel* panel, int index) {
     grey->SetColors(engine::Color{0.35f, 0.35f, 0.35f, 1}, engine::Color{0.2f, 0.2f, 0.2f, 1});
     row->_gradient = grey;
     GameObject* unlock = UiBuilder::Node(object, "UnLock", {0.5f, 0}, {0, 4}, {kCell, 30}, {0.5f, 0});
-    row->_unLock = UiBuilder::AddText(unlock, "", 14, engine::Color::White(), engine::TextAnchor::MiddleCenter,
+    row->_unLock = UiBuilder::AddText(unlock, "", 13, engine::Color::White(), engine::TextAnchor::MiddleCenter,
                                       engine::FontStyle::Bold);
     GameObject* frame = UiBuilder::Fill(object, "Select", -4, -4, -4, -4);
     UiBuilder::AddImage(frame, ArtPaths::kSlotSelect)->SetRaycastTarget(false);

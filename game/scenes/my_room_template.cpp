@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,8 @@ constexpr float kScreenHeight = 1280;
 constexpr float kInventoryRise = 160;
 constexpr float kSlot = 104;
 constexpr float kPortraitScale = 0.7f;
+// Main's canvas draws at 100, its message overlay after every camera canvas.
+constexpr int kInfoPopupOrder = 110;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
 
@@ -115,6 +118,10 @@ void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab
 UIItemInfoPopup* InfoPopup(GameObject* root) {
     const float screenCentre = kBandTop + kBandHeight / 2 - kScreenHeight / 2;
     GameObject* shade = UiBuilder::Node(root, "InvenInfoPopup", {0.5f, 0.5f}, {0, screenCentre}, {720, kScreenHeight});
+    // Over everything the main canvas draws after the menus (the side buttons among them).
+    auto* layer = shade->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(kInfoPopupOrder);
     UiBuilder::AddImage(shade, ArtPaths::kShade);
     auto* info = shade->AddComponent<UIItemInfoPopup>();
     info->_getSprite = std::string(ArtPaths::kSlot);

@@ -1,8 +1,8 @@
 #pragma once
-// A growth menu as "Main" holds it, on the shipped tables: an overlay canvas with the common
-// popups and the toast, the interface controller, the drawn art, a silent audio controller that
-// keeps what it played, the character dialogs, input with the event system for real taps,
-// and a player.
+// A growth menu as "Main" holds it, on the shipped tables: a menu canvas, above it a message
+// canvas with the common popups, the toast and the character dialogs, the interface controller,
+// the drawn art, a silent audio controller that keeps what it played, input with the event
+// system for real taps, and a player.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -46,12 +46,11 @@ protected:
         PopupArt::Register();
         InterfaceSounds::Register(audio);
         engine::World::Batch batch;
-        canvas = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Ensure(canvas);
-        // Above the template canvases, as Main's message overlay draws above its camera canvases.
-        canvas->AddComponent<engine::Canvas>()->SetSortingOrder(200);
+        // As in Main: the menus on one canvas, the messages on one drawn above it.
+        engine::GameObject* menus = Canvas("MenuCanvas", 100);
+        canvas = Canvas("MessageCanvas", 200);
         ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-        place = UiBuilder::Fill(canvas, "MenuPlace", 0, 140, 0, 720);
+        place = UiBuilder::Fill(menus, "MenuPlace", 0, 140, 0, 720);
         popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
         toast = MessageOverlaysBuilder::BuildToast(canvas);
         ui->_playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
@@ -65,6 +64,12 @@ protected:
         engine::SpriteProvider::ClearRegistry();
     }
 
+    static engine::GameObject* Canvas(const char* name, int order) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        engine::RectTransform::Ensure(root);
+        root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+        return root;
+    }
     // Runs a builder as a scene load does: its components wake once it has returned.
     template <typename Build>
     static auto Built(Build&& build) {
@@ -126,8 +131,8 @@ protected:
     }()};
     engine::InputSystem input{world};
     engine::EventSystem events{world, input};
-    engine::GameObject* canvas = nullptr;
-    engine::GameObject* place = nullptr;
+    engine::GameObject* canvas = nullptr; // the messages' canvas
+    engine::GameObject* place = nullptr;  // the menu area
     UIManager* ui = nullptr;
     CommonPopupsBuilder::Popups popups{};
     UIToastPopup* toast = nullptr;
