@@ -119,6 +119,10 @@ public:
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
 
+    // Draws the screen as it is now (nothing without a headless screen).
+    void Render() {
+        if (_renderer) _renderer->RenderFrame();
+    }
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");
