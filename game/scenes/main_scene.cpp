@@ -22,6 +22,7 @@
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/message_overlays_builder.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/ui_builder.h"
@@ -186,6 +187,7 @@ MainScene::Parts MainScene::BuildParts() {
     (void)WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
     (void)EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    (void)MyRoomTemplate::AddNewMark(menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)]);
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
 #include "game/data/game_data_manager.h"
+#include "game/menus/ui_dress_room_new_mark.h"
 #include "game/menus/ui_item_info_popup.h"
 #include "game/menus/ui_item_slot.h"
 #include "game/menus/ui_my_room.h"
@@ -220,10 +221,28 @@ void Build(GameObject& root) {
     GameObject* mark = UiBuilder::Node(cloth, "NotiMark", {1, 1}, {-4, -4}, {40, 40});
     UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
     room->_notiMark = mark;
+    GameObject* tutorial = UiBuilder::Node(band, "Tutorial", {0, 1}, {16, -16}, {64, 64}, {0, 1});
+    UiBuilder::AddButton(tutorial, ArtPaths::kButtonRound, "", 20, kLight, [roomHandle = Handle<UIMyRoom>(room)] {
+        if (UIMyRoom* target = roomHandle.Get()) target->Tutorial();
+    });
+    UiBuilder::AddImage(UiBuilder::Node(tutorial, "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}), ArtPaths::kIconInfo)
+        ->SetRaycastTarget(false);
 }
 
 } // namespace
 
 void MyRoomTemplate::Register() { engine::Templates::Register(std::string(kPath), Build); }
+
+UIDressRoomNewMark* MyRoomTemplate::AddNewMark(GameObject* myRoomTab) {
+    auto* newMark = myRoomTab->AddComponent<UIDressRoomNewMark>();
+    GameObject* mark = UiBuilder::Node(myRoomTab, "NewMark", {1, 1}, {-10, -10}, {40, 40});
+    UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
+    newMark->_newMark = mark;
+    if (auto* button = myRoomTab->GetComponent<engine::Button>())
+        button->OnClick().AddListener([handle = Handle<UIDressRoomNewMark>(newMark)] {
+            if (UIDressRoomNewMark* target = handle.Get()) target->OnSelectBtn();
+        });
+    return newMark;
+}
 
 } // namespace game

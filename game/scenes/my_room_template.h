@@ -4,12 +4,20 @@
 // the inventory (two tabs of rows of four slots) and the information popup.
 #include <string_view>
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
+
+class UIDressRoomNewMark;
 
 class MyRoomTemplate {
 public:
     static constexpr std::string_view kPath = "UIPanel/Canvas_MyRoom";
     static void Register();
+    // The "new" mark on the dressing room's tab button, gone once the button was pressed.
+    static UIDressRoomNewMark* AddNewMark(engine::GameObject* myRoomTab);
 };
 
 } // namespace game

@@ -12,6 +12,8 @@
 #include "game/art/art_paths.h"
 #include "game/frame/string_extension.h"
 #include "game/frame/util_string.h"
+#include "engine/store/preferences.h"
+#include "game/menus/ui_dress_room_new_mark.h"
 #include "game/menus/ui_item_info_popup.h"
 #include "game/menus/ui_item_slot.h"
 #include "game/menus/ui_my_room.h"
@@ -240,6 +242,33 @@ TEST_F(UIMyRoomTest, ABoughtCostumeRaisesTheNextHitThroughTheBattleFormula) {
     ASSERT_TRUE(save->IsUnlockHair(1));
     const PlayerHit after = PlayerHitDamage::Calc(gm.CurrentHitStats(), 99, 10.0f);
     EXPECT_FLOAT_EQ(after.Damage, 10.0f * 1.03f);
+}
+
+TEST_F(UIMyRoomTest, TheTutorialButtonReplaysTheTutorial) {
+    Open();
+    Tap(room->gameObject()->FindChild("Room/Tutorial"));
+    EXPECT_EQ(Lines(), std::vector<std::string>{Local("Tutorlal_MyRoom01")});
+}
+
+TEST_F(UIMyRoomTest, TheNewMarkShowsUntilTheTabIsPressedOnce) {
+    const auto tabWithMark = [&] {
+        return Built([&] {
+            engine::GameObject* tab = UiBuilder::Node(canvas, "Tab_MyRoom", {0.5f, 0}, {0, 70}, {136, 124});
+            UiBuilder::AddButton(tab, "", "", 20, engine::Color::White(), [] {});
+            return MyRoomTemplate::AddNewMark(tab);
+        });
+    };
+    UIDressRoomNewMark* mark = tabWithMark();
+    driver.StepFrames(1);
+    EXPECT_TRUE(Shown(mark->_newMark.Get()));
+    Tap(mark->gameObject());
+    EXPECT_FALSE(Shown(mark->_newMark.Get()));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt(UIDressRoomNewMark::kPreference), 1);
+
+    engine::Object::Destroy(mark->gameObject());
+    UIDressRoomNewMark* again = tabWithMark();
+    driver.StepFrames(1);
+    EXPECT_FALSE(Shown(again->_newMark.Get())) << "pressed once, gone for good";
 }
 
 } // namespace
