@@ -36,10 +36,19 @@ constexpr float kScreenHeight = 1280;
 constexpr float kInventoryRise = 160;
 constexpr float kSlot = 104;
 constexpr float kPortraitScale = 0.7f;
-// Main's canvas draws at 100, its message overlay after every camera canvas.
-constexpr int kInfoPopupOrder = 110;
+// Main's canvas draws at 100 (the battlefield's side and boss buttons among it), its message
+// overlay after every camera canvas: the popups draw between them.
+constexpr int kInventoryOrder = 110;
+constexpr int kInfoPopupOrder = 111;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
+
+// Draws (and takes taps) over what the main canvas draws after the menus.
+void Layer(GameObject* object, int order) {
+    auto* layer = object->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(order);
+}
 
 engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
                     int fontSize, engine::Color colour, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
@@ -119,10 +128,7 @@ void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab
 UIItemInfoPopup* InfoPopup(GameObject* root) {
     const float screenCentre = kBandTop + kBandHeight / 2 - kScreenHeight / 2;
     GameObject* shade = UiBuilder::Node(root, "InvenInfoPopup", {0.5f, 0.5f}, {0, screenCentre}, {720, kScreenHeight});
-    // Over everything the main canvas draws after the menus (the side buttons among them).
-    auto* layer = shade->AddComponent<engine::Canvas>();
-    layer->SetOverrideSorting(true);
-    layer->SetSortingOrder(kInfoPopupOrder);
+    Layer(shade, kInfoPopupOrder);
     UiBuilder::AddImage(shade, ArtPaths::kShade);
     auto* info = shade->AddComponent<UIItemInfoPopup>();
     info->_getSprite = std::string(ArtPaths::kSlot);
@@ -169,6 +175,7 @@ UIItemInfoPopup* InfoPopup(GameObject* root) {
 
 UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
     GameObject* popup = UiBuilder::Fill(root, "InvenPopup", 0, 0, 0, -kInventoryRise);
+    Layer(popup, kInventoryOrder);
     UiBuilder::AddImage(popup, ArtPaths::kPanel);
     auto* inventory = popup->AddComponent<UIMyRoomInventoryPopup>();
     inventory->_myRoom = room;
