@@ -108,6 +108,19 @@ TEST_F(MainGrowthMenusTest, HeldEnchantButtonRaisesTheDamageNumbers) {
               *std::max_element(before.begin(), before.end()) + 2 * levels - 20);
 }
 
+TEST_F(MainGrowthMenusTest, ALockedEnchantPageStaysShutUntilItsStage) {
+    // Stage 40: the special page (30) is open, the random page (50) is not.
+    Save().Stage = 40;
+    Gm().InitContentsUnLock(40);
+    Open(eMenu::Enchant);
+    UIEnchant* menu = UIEnchant::Instance();
+    Main().Tap(*engine::GameObject::Find("PageTab_Random"));
+    EXPECT_EQ(menu->CurMenu(), eUIEnchant::Normal) << "the lock takes the tap";
+    Main().Tap(*engine::GameObject::Find("PageTab_Special"));
+    EXPECT_EQ(menu->CurMenu(), eUIEnchant::Special);
+    Photograph("enchant_locked_pages.png");
+}
+
 TEST_F(MainGrowthMenusTest, AMercenaryIsLevelledInItsMenu) {
     Save().SaveAddMercenary(eMercenary::Gladiator01);
     Save().SaveGold(100'000);
