@@ -19,6 +19,7 @@
 #include "game/frame/app_settings.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
+#include "game/save/stored_times.h"
 #include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
@@ -172,6 +173,81 @@ TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
                              "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
                              "coupon_redeemed", "work_room", "mail"})
         ExpectPicture(shot(name));
+}
+
+TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
+    // Aim the taps with the logo scene's and Main's own layout.
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    const std::string tapField = TapOn("NameField");
+    const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }, 3));
+    Game().Frames(2);
+    const std::string tapGemBox = TapOn("Reward_5/Button");
+    const std::string tapGoldBuff = TapOn("Reward_0/Button");
+    const std::string tapSpeed = TapOn("GameSpeed/Button");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapResultOk = TapOn("UICommonPopup2/Window/OK");
+    Game().Find("UIEnterPopup/Popup")->SetActive(true); // laid out only while shown
+    Game().RunFor(1);
+    const std::string tapTake = TapOn("UIEnterPopup/Popup/Window/OK");
+    session.reset();
+    // The board's tutorial was seen on this phone before: its dialog would take the taps.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    const std::filesystem::path firstShot = ScreenshotPath("executable_timers_first_run.png");
+    const Outcome first =
+        RunScript("timers_first", "frames 3\n" + tapStart + "frames 2\n" + tapField + "type 하늘\n" + tapConfirm + "frames 3\n" +
+                                      "tap 360 640\nwait 2\n" + tapGemBox + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk +
+                                      "wait 1\n" + tapGoldBuff + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk + "wait 1\n" + tapSpeed + "wait 2\n" +
+                                      "screenshot " + firstShot.string() + "\nwait 61\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectPicture(firstShot);
+
+    const auto stored = [this](std::string_view file, std::string_view tag) {
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(data));
+        const std::optional<std::int64_t> value = engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(file, tag));
+        const int speed = engine::Stores::Prefs().GetInt("Speedx2", -1);
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(folder.Path()));
+        return std::pair{value.value_or(-1), speed};
+    };
+    const auto [gemsAfterFirst, speed] = stored(game::SaveData::filename, "_gemCount");
+    EXPECT_EQ(gemsAfterFirst, 900 + 240) << "the free gem box";
+    EXPECT_EQ(speed, 1) << "double speed is kept";
+    const std::int64_t goldAfterFirst = stored(game::SaveData::filename, "_goldCount").first;
+    const int stage = static_cast<int>(stored(game::SaveData::filename, "Stage").first);
+    ASSERT_GT(stored(game::StoredTimes::filename, "FREE_GEM_BOX").first, 0);
+
+    // Three hours after the first run's last minute: the return popup pays 180 minutes.
+    const std::filesystem::path popupShot = ScreenshotPath("executable_timers_return_popup.png");
+    const std::filesystem::path paidShot = ScreenshotPath("executable_timers_paid.png");
+    const Outcome second = RunScript("timers_second",
+                                     "frames 3\n" + tapStart + "frames 3\nwait 1\nscreenshot " + popupShot.string() + "\n" +
+                                         tapTake + "wait 1\nscreenshot " + paidShot.string() + "\n",
+                                     "2026-12-23T12:01:40");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectPicture(popupShot);
+    ExpectPicture(paidShot);
+    const std::int64_t perMinute = 50 + 3LL * stage;
+    const std::int64_t goldAfterSecond = stored(game::SaveData::filename, "_goldCount").first;
+    EXPECT_GE(goldAfterSecond - goldAfterFirst, 180 * perMinute);
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    // Started once more at once: nothing more to pay.
+    const Outcome third = RunScript("timers_third", "frames 3\n" + tapStart + "frames 3\nwait 1\n" + tapTake + "wait 1\n",
+                                    "2026-12-23T12:03:00");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_LT(stored(game::SaveData::filename, "_goldCount").first - goldAfterSecond, 180 * perMinute);
 }
 
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
