@@ -68,7 +68,8 @@ void BattleSounds::Register(engine::AudioController& audio) {
                         kCategory);
     audio.RegisterSound("BossClear", Fanfare({523.25f, 659.25f, 783.99f}), kCategory);
     audio.RegisterSound("BossWin", Fanfare({523.25f, 659.25f, 783.99f, 1046.5f}), kCategory);
-    audio.RegisterSound("BossLose", Fanfare({392.0f, 369.99f, 349.23f, 261.63f}), kCategory);
+    // A boss whose clock ran out: the fanfare falling.
+    audio.RegisterSound("BossLose", Fanfare({392.0f, 349.23f, 311.13f, 261.63f}), kCategory);
     audio.RegisterSound("SwordHit01",
                         SoundRecipe()
                             .Add(SynthTone(Waveform::Square, 900, 0.07f).SweepTo(500).Gain(0.35f))

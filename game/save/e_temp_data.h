@@ -126,12 +126,18 @@ enum class eTempData : std::int32_t {
     Coupon_Update23 = 120,
     Coupon_Update24 = 121,
     Coupon_Update25 = 122,
+    // A weapon box rolled but not yet placed on the board (a level, or -1 for gems already paid).
+    PendingWeaponBox0 = 400,
+    PendingWeaponBox1 = 401,
+    PendingWeaponBox2 = 402,
+    PendingWeaponBox3 = 403,
+    PendingWeaponBox4 = 404,
 };
 
 template <>
 struct EnumNames<eTempData> {
     static constexpr std::string_view typeName = "eTempData";
-    static constexpr std::array<EnumMember<eTempData>, 116> members{{
+    static constexpr std::array<EnumMember<eTempData>, 121> members{{
         {"BossStage", eTempData::BossStage},
         {"ListCell0", eTempData::ListCell0},
         {"ListCell1", eTempData::ListCell1},
@@ -248,6 +254,11 @@ struct EnumNames<eTempData> {
         {"Coupon_Update23", eTempData::Coupon_Update23},
         {"Coupon_Update24", eTempData::Coupon_Update24},
         {"Coupon_Update25", eTempData::Coupon_Update25},
+        {"PendingWeaponBox0", eTempData::PendingWeaponBox0},
+        {"PendingWeaponBox1", eTempData::PendingWeaponBox1},
+        {"PendingWeaponBox2", eTempData::PendingWeaponBox2},
+        {"PendingWeaponBox3", eTempData::PendingWeaponBox3},
+        {"PendingWeaponBox4", eTempData::PendingWeaponBox4},
     }};
 };
 

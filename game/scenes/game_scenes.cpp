@@ -11,9 +11,11 @@
 #include "game/scenes/boss_arena_builder.h"
 #include "game/scenes/main_boss_scene.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/startup_scenes.h"
+#include "game/scenes/weapon_menu_builder.h"
 
 namespace game {
 
@@ -28,6 +30,8 @@ void RegisterGameScenes() {
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
     RegisterBattlefieldTemplates();
     BossArenaBuilder::RegisterTemplates();
+    WeaponMenuBuilder::RegisterTemplates();
+    MyRoomTemplate::Register();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
     engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
 }

@@ -14,6 +14,7 @@
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
+#include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_my_info.h"
 #include "game/ui/ui_stage_info.h"
@@ -79,7 +80,8 @@ UIBossExitButton* BuildExitButton(GameObject* panel) {
 MainBossScene::Parts MainBossScene::BuildParts() {
     Parts parts;
     GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->_curSceneState = eSceneState::Boss;
     SceneShell::BuildCamera("MainCamera", kDusk);
     BuildBackground();
 
@@ -106,7 +108,11 @@ MainBossScene::Parts MainBossScene::BuildParts() {
     display->SetLocalScale({kDisplayScale, kDisplayScale, 1});
     parts.exitButton = BuildExitButton(parts.bossPanel);
 
-    parts.commonPopup = SceneShell::BuildMessages("Canvas_Message", kMessageOrder).commonPopup;
+    GameObject* messages = SceneShell::RootCanvas("Canvas_Message", engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
+    const SceneShell::Messages shown = SceneShell::AddMessages(messages);
+    ui->_playerDialog = shown.playerDialog;
+    ui->_selectDialog = shown.selectDialog;
+    parts.commonPopup = shown.commonPopup;
     return parts;
 }
 

@@ -12,11 +12,21 @@
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/boss_button_builder.h"
+#include "game/scenes/contents_locks_builder.h"
+#include "game/scenes/main_hud_builder.h"
+#include "game/scenes/main_menus_builder.h"
+#include "game/scenes/settings_panel_builder.h"
 #include "game/scenes/currency_bar_builder.h"
+#include "game/menus/ui_enchant.h"
+#include "game/merge/merge_effect.h"
+#include "game/merge/merge_manager.h"
+#include "game/scenes/enchant_menu_builder.h"
+#include "game/scenes/mercenary_menu_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
+#include "game/scenes/weapon_menu_builder.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_my_info.h"
@@ -36,6 +46,9 @@ constexpr int kMainOrder = 100;
 // Overlays draw after the cameras: the messages above the battle's own popups (order 0),
 // below the template popups.
 constexpr int kMessageOrder = 50;
+// The fade covers even the template popups.
+constexpr const char* kFadeCanvas = "Canvas_Fade";
+constexpr int kFadeOrder = 1000;
 // Below the currency bar (14 .. 86 from the top).
 constexpr float kStageDisplayTop = 96;
 constexpr float kStageDisplayHeight = 200;
@@ -53,6 +66,7 @@ void BuildBackground() {
 void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.battlefieldPlace = GameObject::Create(MainScene::kBattlefieldPlace);
     const BattleScene battle = BuildBattleScene(eSceneState::Main);
+    parts.gameManager = battle.gameManager;
     (void)BuildBattlefield(battle);
     battle.battlefield->SetParent(parts.battlefieldPlace);
     (void)RewardIconPoolsBuilder::Build(goods);
@@ -62,10 +76,29 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     SceneShell::MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
 }
 
+void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
+    const MainHudBuilder::Hud hud = MainHudBuilder::Build(*parts.uiManager, canvas);
+    parts.sideButtons = hud.sideButtons;
+    parts.bossButtonPlace = hud.bossButtonPlace;
+    parts.questButtonPlace = hud.questButtonPlace;
+    const engine::Handle<UIManager> ui = parts.uiManager;
+    MainHudBuilder::AddSideButton(parts.sideButtons, "SettingButton", ArtPaths::kIconSetting, "Setting_Title", [ui] {
+        if (UIManager* manager = ui.Get()) manager->OnExitPopup();
+    });
+    MainHudBuilder::AddSideButton(parts.sideButtons, "MiniGameButton", ArtPaths::kIconPuzzle, "Main_MiniGame", [ui] {
+        if (UIManager* manager = ui.Get()) manager->MoveZentile();
+    });
+}
+
 void BuildMessages(MainScene::Parts& parts) {
-    const SceneShell::Messages messages = SceneShell::BuildMessages(MainScene::kMessageCanvas, kMessageOrder);
+    GameObject* canvas = SceneShell::RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
+    // Panels first: the dialogs and popups they raise show over them.
+    parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
+    const SceneShell::Messages messages = SceneShell::AddMessages(canvas);
     parts.playerDialog = messages.playerDialog;
     parts.selectDialog = messages.selectDialog;
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
     parts.yesOrNoPopup = messages.yesOrNoPopup;
     parts.commonPopup = messages.commonPopup;
     parts.commonPopup2 = messages.commonPopup2;
@@ -85,12 +118,33 @@ MainScene::Parts MainScene::BuildParts() {
     GameObject* canvas = SceneShell::RootCanvas(kMainCanvas, engine::RenderMode::ScreenSpaceCamera, kMainOrder);
     parts.boardPlace = SceneShell::Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
     parts.bottomMenuPlace = SceneShell::Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
+    const MainMenusBuilder::Menus menus = MainMenusBuilder::Build(*parts.uiManager, parts.boardPlace, parts.bottomMenuPlace);
+    parts.weaponMenu = menus.weaponMenu;
+    parts.enchantMenu = menus.enchantMenu;
+    parts.mercenaryMenu = menus.mercenaryMenu;
+    parts.bottomTab = menus.bottomTab;
     parts.goods = CurrencyBarBuilder::BuildCurrencyBar(canvas);
     BuildBattle(parts, canvas, *parts.goods);
-    parts.bossButton = BossButtonBuilder::Build(canvas);
+    BuildHud(parts, canvas);
+    parts.bossButton = BossButtonBuilder::Build(parts.bossButtonPlace);
+    parts.locks = ContentsLocksBuilder::Build({menus.tabs[static_cast<std::size_t>(eMenu::Enchant)],
+                                               menus.tabs[static_cast<std::size_t>(eMenu::Mercenary)],
+                                               menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)], parts.enchantMenu,
+                                               parts.bossButtonPlace, parts.questButtonPlace},
+                                              *parts.gameManager);
 
     BuildMessages(parts);
+    parts.uiManager->_playerDialog = parts.playerDialog;
+    parts.uiManager->_selectDialog = parts.selectDialog;
+    // The board and the look list fill the weapon menu's place, which the menu switch shows.
+    const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
+    // No menu changes while a merge plays.
+    parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
+    parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
+    parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
+    MainHudBuilder::BuildFade(*parts.uiManager,
+                              SceneShell::RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));
     return parts;
 }
 

@@ -8,8 +8,15 @@
 //   screen (720 x 1280)   y from the top
 //     0 ..  720           battlefield (world, under "BattlefieldPlace"), currency bar on top,
 //                         "StageDisplayPlace" (96 .. 296) below it
-//   720 .. 1140           "BoardPlace"
-//  1140 .. 1280           "BottomMenuPlace"
+//   720 .. 1140           "BoardPlace": the menus' places ("WeaponMenu", "EnchantMenu",
+//                         "MercenaryMenu", and "MenuTemplatePlace" for my room and the shop)
+//  1140 .. 1280           "BottomMenuPlace": the tab bar
+//
+// Over the battlefield: the top-talk bubble, the side buttons (settings, work room, mail,
+// puzzle) and the places of the boss and quest buttons. The content locks cover the tabs,
+// buttons and enchant pages they guard. The settings panel and the side panels sit on the
+// message canvas under the common popups; the fade covers everything.
+#include <array>
 #include <string_view>
 
 namespace engine {
@@ -23,8 +30,12 @@ class UICommonPopup2;
 class UIConnecting;
 class UIDialog;
 class UIGoods;
+class GameManager;
+class UIBottomTab;
+class UIContentsUnLock;
 class UIManager;
 class UIBossStageButton;
+class UISetting;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -62,6 +73,18 @@ public:
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
         engine::GameObject* bottomMenuPlace = nullptr;
+        GameManager* gameManager = nullptr;
+        // The menus' places; later scene data fills them.
+        engine::GameObject* weaponMenu = nullptr;
+        engine::GameObject* enchantMenu = nullptr;
+        engine::GameObject* mercenaryMenu = nullptr;
+        UIBottomTab* bottomTab = nullptr;
+        engine::GameObject* sideButtons = nullptr;
+        engine::GameObject* bossButtonPlace = nullptr;
+        engine::GameObject* questButtonPlace = nullptr;
+        UISetting* setting = nullptr;
+        // In eLockContents order; scene data that builds a guarded control may move a lock onto it.
+        std::array<UIContentsUnLock*, 8> locks{};
     };
 
     // The scene builder.

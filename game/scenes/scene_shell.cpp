@@ -50,8 +50,7 @@ void SceneShell::MoveInto(GameObject* panel, GameObject* place, engine::Vec2 pos
     rect->SetAnchoredPosition(position);
 }
 
-SceneShell::Messages SceneShell::BuildMessages(const char* canvasName, int sortingOrder) {
-    GameObject* canvas = RootCanvas(canvasName, engine::RenderMode::ScreenSpaceOverlay, sortingOrder);
+SceneShell::Messages SceneShell::AddMessages(GameObject* canvas) {
     Messages messages;
     messages.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     messages.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);

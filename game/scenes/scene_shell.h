@@ -44,9 +44,9 @@ public:
     static engine::GameObject* Band(engine::GameObject* canvas, const char* name, float top, float height);
     // Moves a panel into a place of the scene, `position` from the place's centre.
     static void MoveInto(engine::GameObject* panel, engine::GameObject* place, engine::Vec2 position);
-    // An overlay canvas of `sortingOrder` with the message surfaces, the connecting overlay last
-    // (while the cloud save works it covers everything, the popups included).
-    static Messages BuildMessages(const char* canvasName, int sortingOrder);
+    // The message surfaces on `canvas` (the dialogs start hidden), the connecting overlay last:
+    // while the cloud save works it covers everything, the popups included.
+    static Messages AddMessages(engine::GameObject* canvas);
 };
 
 } // namespace game

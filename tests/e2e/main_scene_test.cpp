@@ -28,6 +28,8 @@ protected:
     // A returning player: the stored name takes the start button straight to "Main".
     void StartInMain() {
         ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", kPlayerName));
+        // A returning player has read the first menu's tutorial.
+        ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
         Start();
         Game().Frames(2);
         Game().Tap("GameStart");

@@ -88,6 +88,10 @@ TEST_F(BossFlowTest, TheButtonNamesTheFightAndItsPriceAndTheExactPriceIsEnough) 
     const std::int64_t price = BossStageRules::EnterPrice(0);
     EXPECT_EQ(price, 5000 + 2000) << "the shipped constants: base plus one step for fight 1";
     Save().SaveGold(price);
+    // Boss fights open at stage 40 (the content lock over the button).
+    Save().Stage = 40;
+    Gm().InitContentsUnLock(Save().Stage);
+    Frames(1);
     Main().Tap(*BossButton().gameObject());
     ASSERT_TRUE(PopupShowing());
     EXPECT_EQ(Popup().Info(), Util_String::Format(Local("Boss_PopupText_Enter"), {std::to_string(price), "1"}));

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
+#include "engine/store/preferences.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/battle/game_manager.h"
@@ -33,6 +34,9 @@ protected:
         MainBattleWorld::ClearRegistries();
         engine::Paths::SetDataDir(_folder.Path());
         ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
+        // The menu tutorials were seen long ago: no dialog covers the battle.
+        for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"})
+            ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
         AppSettings offline = AppSettings::Defaults();
         offline.isTestMode = true; // no request leaves the machine
         AppSettings::Install(offline);
@@ -60,6 +64,13 @@ protected:
         ASSERT_TRUE(_main->Status()) << _main->Status().Message();
         Frames(1);
         ASSERT_TRUE(GameManager::instance()) << "the battle runs in \"Main\"";
+    }
+
+    // Leaves the game as a process exit would (the stores stay) and starts "Main" again.
+    void Restart(double step) {
+        _main.reset();
+        MainBattleWorld::ClearRegistries();
+        LoadMain(step);
     }
 
     void Frames(long long n) { _main->Driver().StepFrames(n); }

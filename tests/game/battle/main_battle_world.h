@@ -92,6 +92,32 @@ public:
         _driver.StepFrames(1);
     }
 
+    // A finger's press at `from`, moved to `to` in a few frames and released there (a drag).
+    void Drag(engine::Vec2 from, engine::Vec2 to, int pointer = 0) {
+        Press(from, pointer);
+        MoveTo(from, to, pointer);
+        Release(to, pointer);
+    }
+    void Press(engine::Vec2 at, int pointer = 0) {
+        _input.Enqueue(engine::InputEvent::PointerDown(pointer, at));
+        _driver.StepFrames(1);
+    }
+    void MoveTo(engine::Vec2 from, engine::Vec2 to, int pointer = 0) {
+        constexpr int kSteps = 4;
+        for (int i = 1; i <= kSteps; ++i) {
+            const float t = static_cast<float>(i) / kSteps;
+            _input.Enqueue(engine::InputEvent::PointerMove(pointer, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}));
+            _driver.StepFrames(1);
+        }
+    }
+    void Release(engine::Vec2 at, int pointer = 0) {
+        _input.Enqueue(engine::InputEvent::PointerUp(pointer, at));
+        _driver.StepFrames(1);
+    }
+    static engine::Vec2 CentreOf(const engine::GameObject& object) {
+        return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");

@@ -294,7 +294,7 @@ TEST(TempDataNames, BuiltNamesParseToTheirEntriesAndEveryNameAndValueIsUnique) {
         EXPECT_TRUE(values.insert(static_cast<int>(member.value)).second) << member.name;
         EXPECT_LT(static_cast<int>(member.value), SaveState::MAX_TEMP_COUNT);
     }
-    EXPECT_EQ(names.size(), 116u);
+    EXPECT_EQ(names.size(), 121u);
 }
 
 // ---- Failed writes --------------------------------------------------------------------------

@@ -1,0 +1,65 @@
+#include "game/scenes/main_hud_builder.h"
+
+#include "engine/core/game_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/art/art_paths.h"
+#include "game/frame/game_disable_timer.h"
+#include "game/scenes/ui_builder.h"
+#include "game/ui/ui_manager.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+
+// The column of side buttons at the battlefield's right edge, below the stage display.
+constexpr float kSideTop = 310;
+constexpr float kSideButtonSize = 96;
+constexpr float kSideStep = 112;
+constexpr float kSideRight = 16;
+const engine::Color kTalkInk{0.29f, 0.18f, 0.1f, 1};
+
+} // namespace
+
+MainHudBuilder::Hud MainHudBuilder::Build(UIManager& ui, GameObject* canvas) {
+    Hud hud;
+    GameObject* bubble = UiBuilder::Node(canvas, kTopTalk, {0, 1}, {40, -330}, {400, 150}, {0, 1});
+    UiBuilder::AddImage(bubble, ArtPaths::kSpeechBubble)->SetRaycastTarget(false);
+    GameObject* line = UiBuilder::Fill(bubble, "TopTalkText", 24, 40, 24, 16);
+    ui._textTopTalk = UiBuilder::AddText(line, "", 24, kTalkInk);
+    bubble->AddComponent<GameDisableTimer>()->_duration = kTopTalkSeconds;
+    bubble->SetActive(false);
+    ui._topTalk = bubble;
+
+    hud.sideButtons = UiBuilder::Node(canvas, "SideButtons", {1, 1}, {-kSideRight, -kSideTop}, {kSideButtonSize, 500},
+                                      {1, 1});
+    // Filled by the boss and quest scene data, at the left edge.
+    hud.bossButtonPlace = UiBuilder::Node(canvas, kBossButtonPlace, {0, 1}, {16, -540}, {120, 120}, {0, 1});
+    hud.questButtonPlace = UiBuilder::Node(canvas, kQuestButtonPlace, {0, 1}, {150, -540}, {120, 120}, {0, 1});
+    return hud;
+}
+
+GameObject* MainHudBuilder::AddSideButton(GameObject* sideButtons, const char* name, std::string_view icon,
+                                          std::string_view labelKey, std::function<void()> onClick) {
+    const float y = -static_cast<float>(sideButtons->ChildCount()) * kSideStep;
+    GameObject* button = UiBuilder::Node(sideButtons, name, {0.5f, 1}, {0, y}, {kSideButtonSize, kSideButtonSize},
+                                         {0.5f, 1});
+    UiBuilder::AddButton(button, ArtPaths::kButtonRound, "", 1, engine::Color::White(), std::move(onClick));
+    GameObject* picture = UiBuilder::Node(button, "Icon", {0.5f, 0.5f}, {0, 6}, {64, 64});
+    UiBuilder::AddImage(picture, icon)->SetRaycastTarget(false);
+    GameObject* label = UiBuilder::Node(button, "Label", {0.5f, 0}, {0, 2}, {120, 26}, {0.5f, 0});
+    UiBuilder::AddText(label, UiBuilder::Local(labelKey), 18, engine::Color::White(), engine::TextAnchor::MiddleCenter,
+                       engine::FontStyle::Bold)
+        ->SetRaycastTarget(false);
+    return button;
+}
+
+void MainHudBuilder::BuildFade(UIManager& ui, GameObject* overlayCanvas) {
+    GameObject* fade = UiBuilder::Fill(overlayCanvas, "MainGameFadeInOut");
+    UiBuilder::AddImage(fade, ArtPaths::kWhite, engine::Color{0, 0, 0, 1});
+    fade->SetActive(false);
+    ui._mainGameFadeInOut = fade;
+}
+
+} // namespace game
