@@ -54,9 +54,11 @@ void BuildBackground() {
     UiBuilder::AddImage(UiBuilder::Fill(panel, "Frame", 40, 0, 40, 0), ArtPaths::kPanelDark)->SetRaycastTarget(false);
 }
 
-// Only the give-up of the boss scene leaves it; the stage panel's own retreat button is for
-// the main battle's bosses.
+// Only the give-up of the boss scene leaves it; the stage panel's own retreat and retry buttons
+// are for the main battle's bosses (a retry here would reload the boss with a fresh clock).
 void ShowBossFrame(UIStageInfo& stage) {
+    if (GameObject* retry = stage._btnWaitBossChallenge.Get()) engine::Object::Destroy(retry);
+    stage._btnWaitBossChallenge = nullptr;
     if (GameObject* normal = stage._common.Get()) normal->SetActive(false);
     if (GameObject* boss = stage._boss.Get()) {
         boss->SetActive(true);
