@@ -118,6 +118,11 @@ public:
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
 
+    // Draws the screen as it is now (with a headless screen; nothing without one).
+    void Render() {
+        if (_renderer) _renderer->RenderFrame();
+    }
+
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");
