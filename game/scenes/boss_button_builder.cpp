@@ -13,6 +13,9 @@ namespace {
 
 using engine::GameObject;
 
+// Right edge of the battlefield, below the stage display (296 from the top).
+constexpr engine::Vec2 kButtonPosition{-70, -380};
+constexpr engine::Vec2 kButtonSize{112, 112};
 // Above every popup: nothing can be pressed while the boss scene loads.
 constexpr int kLoadingOrder = 900;
 constexpr float kSpinSeconds = 1.2f;
@@ -37,8 +40,8 @@ GameObject* BuildLoadingCover() {
 
 } // namespace
 
-UIBossStageButton* BossButtonBuilder::Build(GameObject* place) {
-    GameObject* object = UiBuilder::Fill(place, kName);
+UIBossStageButton* BossButtonBuilder::Build(GameObject* canvas) {
+    GameObject* object = UiBuilder::Node(canvas, kName, {1, 1}, kButtonPosition, kButtonSize);
     auto* button = object->AddComponent<UIBossStageButton>();
     const engine::Handle<UIBossStageButton> target = button;
     UiBuilder::AddButton(object, ArtPaths::kButtonRound, "", 20, engine::Color::White(), [target] {

@@ -1,6 +1,6 @@
 #pragma once
-// The main scene's boss challenge button (UIBossStageButton), filling its place on the main
-// canvas, with its loading cover, which hides everything while "MainBoss" loads.
+// The main scene's boss challenge button (UIBossStageButton) on the battlefield's right edge,
+// with its loading cover, which hides everything while "MainBoss" loads.
 namespace engine {
 class GameObject;
 }
@@ -12,8 +12,8 @@ class UIBossStageButton;
 class BossButtonBuilder {
 public:
     static constexpr const char* kName = "BossStageButton";
-    // The cover goes on its own overlay.
-    static UIBossStageButton* Build(engine::GameObject* place);
+    // `canvas` is the scene's main canvas; the cover goes on its own overlay.
+    static UIBossStageButton* Build(engine::GameObject* canvas);
 };
 
 } // namespace game

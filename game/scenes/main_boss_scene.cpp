@@ -110,8 +110,7 @@ MainBossScene::Parts MainBossScene::BuildParts() {
     display->SetLocalScale({kDisplayScale, kDisplayScale, 1});
     parts.exitButton = BuildExitButton(parts.bossPanel);
 
-    GameObject* messages = SceneShell::RootCanvas("Canvas_Message", engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
-    const SceneShell::Messages shown = SceneShell::AddMessages(messages);
+    const SceneShell::Messages shown = SceneShell::BuildMessages("Canvas_Message", kMessageOrder);
     ui->_playerDialog = shown.playerDialog;
     ui->_selectDialog = shown.selectDialog;
     parts.commonPopup = shown.commonPopup;

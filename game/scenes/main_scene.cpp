@@ -11,6 +11,7 @@
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/battlefield_scene.h"
+#include "game/battle/ui_boss_stage_button.h"
 #include "game/scenes/boss_button_builder.h"
 #include "game/scenes/contents_locks_builder.h"
 #include "game/scenes/main_hud_builder.h"
@@ -25,6 +26,8 @@
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
+#include "game/scenes/shop_controls_builder.h"
+#include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
 #include "game/ui/ui_dialog.h"
@@ -74,6 +77,7 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     parts.stageDisplayPlace = SceneShell::Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
     SceneShell::MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
     SceneShell::MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.myInfo = battle.myInfo;
 }
 
 void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
@@ -91,10 +95,14 @@ void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
 }
 
 void BuildMessages(MainScene::Parts& parts) {
-    GameObject* canvas = SceneShell::RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
-    // Panels first: the dialogs and popups they raise show over them.
-    parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
-    const SceneShell::Messages messages = SceneShell::AddMessages(canvas);
+    // Main's own panels go below the dialogs, so the lines and popups they raise show over them.
+    const SceneShell::Messages messages =
+        SceneShell::BuildMessages(MainScene::kMessageCanvas, kMessageOrder, [&parts](GameObject* canvas) {
+            parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
+            const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+            parts.questPopup = shopPopups.quests;
+            parts.enterPopup = shopPopups.enter;
+        });
     parts.playerDialog = messages.playerDialog;
     parts.selectDialog = messages.selectDialog;
     parts.uiManager->_playerDialog = parts.playerDialog;
@@ -126,7 +134,11 @@ MainScene::Parts MainScene::BuildParts() {
     parts.goods = CurrencyBarBuilder::BuildCurrencyBar(canvas);
     BuildBattle(parts, canvas, *parts.goods);
     BuildHud(parts, canvas);
-    parts.bossButton = BossButtonBuilder::Build(parts.bossButtonPlace);
+    parts.bossButton = BossButtonBuilder::Build(canvas);
+    // The boss button sits in its place under the boss lock, which stays on top.
+    GameObject* bossButton = parts.bossButton->gameObject();
+    SceneShell::MoveInto(bossButton, parts.bossButtonPlace, {0, 0});
+    bossButton->SetSiblingIndex(0);
     parts.locks = ContentsLocksBuilder::Build({menus.tabs[static_cast<std::size_t>(eMenu::Enchant)],
                                                menus.tabs[static_cast<std::size_t>(eMenu::Mercenary)],
                                                menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)], parts.enchantMenu,
@@ -134,14 +146,20 @@ MainScene::Parts MainScene::BuildParts() {
                                               *parts.gameManager);
 
     BuildMessages(parts);
-    parts.uiManager->_playerDialog = parts.playerDialog;
-    parts.uiManager->_selectDialog = parts.selectDialog;
     // The board and the look list fill the weapon menu's place, which the menu switch shows.
     const WeaponMenuBuilder::Parts weapon = WeaponMenuBuilder::Build(parts.weaponMenu, canvas, parts.toast);
     // No menu changes while a merge plays.
     parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
     parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
+    parts.gameSpeed = shopControls.gameSpeed;
+    parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
+    // The quest button sits in its place under the daily-quest lock, which stays on top.
+    GameObject* questSlot = shopControls.questButton->Parent();
+    SceneShell::MoveInto(questSlot, parts.questButtonPlace, {0, 0});
+    questSlot->SetSiblingIndex(0);
+    ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
                               SceneShell::RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));

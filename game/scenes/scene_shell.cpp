@@ -50,7 +50,10 @@ void SceneShell::MoveInto(GameObject* panel, GameObject* place, engine::Vec2 pos
     rect->SetAnchoredPosition(position);
 }
 
-SceneShell::Messages SceneShell::AddMessages(GameObject* canvas) {
+SceneShell::Messages SceneShell::BuildMessages(const char* canvasName, int sortingOrder,
+                                               const std::function<void(GameObject* canvas)>& panels) {
+    GameObject* canvas = RootCanvas(canvasName, engine::RenderMode::ScreenSpaceOverlay, sortingOrder);
+    if (panels) panels(canvas);
     Messages messages;
     messages.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
     messages.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);

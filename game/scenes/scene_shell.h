@@ -3,6 +3,8 @@
 // root canvases, bands across the screen, moving a panel into its place, and the message
 // surfaces (character dialogs, yes-no popup, common popups, toast, connecting overlay).
 // Call while the scene is built.
+#include <functional>
+
 #include "engine/core/math_types.h"
 #include "engine/ui/canvas.h"
 
@@ -44,9 +46,11 @@ public:
     static engine::GameObject* Band(engine::GameObject* canvas, const char* name, float top, float height);
     // Moves a panel into a place of the scene, `position` from the place's centre.
     static void MoveInto(engine::GameObject* panel, engine::GameObject* place, engine::Vec2 position);
-    // The message surfaces on `canvas` (the dialogs start hidden), the connecting overlay last:
-    // while the cloud save works it covers everything, the popups included.
-    static Messages AddMessages(engine::GameObject* canvas);
+    // An overlay canvas of `sortingOrder` with the message surfaces, the connecting overlay last
+    // (while the cloud save works it covers everything, the popups included). `panels` (may be
+    // empty) builds the scene's own panels first, below the dialogs.
+    static Messages BuildMessages(const char* canvasName, int sortingOrder,
+                                  const std::function<void(engine::GameObject* canvas)>& panels = {});
 };
 
 } // namespace game

@@ -22,6 +22,8 @@
 #include "game/menus/ui_my_room.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
+#include "game/shop/ui_game_speed.h"
+#include "game/shop/ui_shop.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_contents_unlock.h"
 #include "game/ui/ui_dialog.h"
@@ -56,6 +58,8 @@ void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::f
                          save->CurrentSelectHair, emotion, std::move(endAction));
 }
 
+UIGameSpeed* UIManager::GameSpeed() const { return _uiGameSpeed.Get(); }
+
 void UIManager::SetUiGroup(const std::string& className, engine::Object* obj) { _uiGroups.try_emplace(className, obj); }
 
 engine::Object* UIManager::GetUiGroup(const std::string& className) const {
@@ -74,12 +78,6 @@ std::string Local(std::string_view key) { return GameDataManager::instance()->Ge
 std::string Numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 // A menu whose only children are its content locks has no content yet.
-bool HasContent(const engine::GameObject& menu) {
-    for (std::size_t i = 0; i < menu.ChildCount(); ++i)
-        if (!menu.Child(i)->GetComponent<UIContentsUnLock>()) return true;
-    return false;
-}
-
 const char* PreferenceOf(eMenu menu) {
     switch (menu) {
     case eMenu::Weapon: return "Weapon";
@@ -136,13 +134,13 @@ void UIManager::SwitchMenu(int menu, int shopIdx) {
     _shopMenu = nullptr;
 
     if (menu == static_cast<int>(eMenu::MyRoom)) CreateMyRoom();
-    if (ShowSceneMenu(_weaponMenuObject, menu == static_cast<int>(eMenu::Weapon), eMenu::Weapon))
+    if (ShowSceneMenu(_weaponMenuObject, menu == static_cast<int>(eMenu::Weapon)))
         TutorialOnce(eMenu::Weapon);
-    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant), eMenu::Enchant)) {
+    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant))) {
         if (UIEnchant* enchant = _enchant.Get()) enchant->SetEnableMenu(static_cast<int>(eUIEnchant::Normal));
         TutorialOnce(eMenu::Enchant);
     }
-    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary), eMenu::Mercenary)) {
+    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary))) {
         if (UIMercenaryPanel* panel = _mercenaryMenu.Get()) panel->Init();
         TutorialOnce(eMenu::Mercenary);
     }
@@ -152,20 +150,14 @@ void UIManager::SwitchMenu(int menu, int shopIdx) {
     _beforeMenu = menu;
 }
 
-bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown, eMenu which) {
+bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown) {
     engine::GameObject* object = menu.Get();
     if (!object) return false;
     object->SetActive(shown);
-    if (!shown) return false;
-    if (!HasContent(*object)) ReportMissing(std::string("the ") + std::string(EnumUtil::NameOf(which)) + " menu");
-    return true;
+    return shown;
 }
 
 engine::GameObject* UIManager::CreateMenu(const char* path) {
-    if (!engine::Templates::Has(path)) {
-        ReportMissing(std::string("the template ") + path);
-        return nullptr;
-    }
     return engine::Templates::Instantiate(path, _templateMenuParent.Get());
 }
 
@@ -177,12 +169,11 @@ void UIManager::CreateMyRoom() {
     TutorialOnce(eMenu::MyRoom);
 }
 
-void UIManager::CreateShop(int) { _shopMenu = CreateMenu(kShopTemplate); }
-
-void UIManager::ReportMissing(const std::string& what) {
-    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), what) != _reportedMissing.end()) return;
-    _reportedMissing.push_back(what);
-    engine::Log::Info("UIManager: " + what + " has no content yet");
+void UIManager::CreateShop(int shopIdx) {
+    _shopMenu = CreateMenu(kShopTemplate);
+    engine::GameObject* root = _shopMenu.Get();
+    if (!root) return;
+    if (UIShop* shop = root->GetComponentInChildren<UIShop>()) shop->Init(shopIdx);
 }
 
 // --- Start, back key ---------------------------------------------------------------------

@@ -127,7 +127,9 @@ void UIStageInfo::BossStageFail() {
                            false);
 }
 
-void UIStageInfo::ZentileEnd() { ShowOkThenMain("얼마얼마 점수를 얻어 몇 젬 얻었어 축하해!!"); }
+void UIStageInfo::ZentileEnd() {
+    ShowOkThenMain(_zentileRoundResult ? _zentileRoundResult() : "얼마얼마 점수를 얻어 몇 젬 얻었어 축하해!!");
+}
 
 void UIStageInfo::Update() {
     const float dt = engine::Time::DeltaTime();

@@ -17,6 +17,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/render/sprite_provider.h"
+#include "game/audio/zentile_sounds.h"
 #include "game/scenes/game_scenes.h"
 
 namespace game {
@@ -32,12 +33,17 @@ Uses PlayedSoundNames(const std::filesystem::path& sources) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h") continue;
+        // The puzzle's own sound manager plays its names under the puzzle's prefix.
+        const bool puzzle = entry.path().parent_path().filename() == "puzzle";
         std::ifstream file(entry.path());
         std::string line;
         for (int number = 1; std::getline(file, line); ++number)
             for (const std::regex* pattern : {&played, &returned})
-                for (std::sregex_iterator m(line.begin(), line.end(), *pattern), end; m != end; ++m)
-                    uses.try_emplace((*m)[1].str(), entry.path().filename().string() + ":" + std::to_string(number));
+                for (std::sregex_iterator m(line.begin(), line.end(), *pattern), end; m != end; ++m) {
+                    const std::string name = (*m)[1].str();
+                    uses.try_emplace(puzzle ? ZentileSounds::Path(name) : name,
+                                     entry.path().filename().string() + ":" + std::to_string(number));
+                }
     }
     return uses;
 }
@@ -45,7 +51,7 @@ Uses PlayedSoundNames(const std::filesystem::path& sources) {
 TEST(SoundNames, EverySoundTheGamePlaysIsRegistered) {
     const Uses uses = PlayedSoundNames(std::filesystem::path(IDLEMERGE_ASSET_DIR).parent_path() / "game");
     // The scan itself must see the game's plays: a broken pattern would pass every time.
-    for (const char* known : {"Pet_Hit", "BossWin", "BossLose", "swish_02", "Shock", "ButtonBubble"})
+    for (const char* known : {"Pet_Hit", "BossWin", "BossLose", "swish_02", "Shock", "ButtonBubble", "Zentile/gameOver"})
         EXPECT_TRUE(uses.contains(known)) << known << " is played by the game but the scan did not find it";
 
     engine::AudioController audio(std::make_unique<engine::NullAudioDevice>());

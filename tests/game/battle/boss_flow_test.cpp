@@ -29,6 +29,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/util_string.h"
 #include "game/save/boss_stage_range.h"
+#include "game/scenes/contents_locks_builder.h"
 #include "game/scenes/main_boss_scene.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_stage_info.h"
@@ -85,6 +86,13 @@ protected:
 
 TEST_F(BossFlowTest, TheButtonNamesTheFightAndItsPriceAndTheExactPriceIsEnough) {
     LoadMain(kStep);
+    // A player past the boss fights' content lock, whose cover would take the tap.
+    ASSERT_TRUE(Save().Batch("past the lock", [] {
+        while (SaveData::instance()->Stage <= ContentsLocksBuilder::UnlockStage(eLockContents::BossStart))
+            SaveData::instance()->NextStage();
+        return true;
+    }));
+    Restart(kStep);
     const std::int64_t price = BossStageRules::EnterPrice(0);
     EXPECT_EQ(price, 5000 + 2000) << "the shipped constants: base plus one step for fight 1";
     Save().SaveGold(price);
