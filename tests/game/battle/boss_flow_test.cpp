@@ -44,7 +44,6 @@ protected:
 
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        BossTrip::Reset();
         MainBattleTest::TearDown();
     }
 
@@ -303,9 +302,10 @@ TEST_F(BossFlowTest, GiveUpStopsTheGameNoResumesAtThePreferredSpeedYesGoesBack) 
     EXPECT_EQ(Save().GoldCount(), gold);
 }
 
-// Every way back to "Main" restores the speed the player entered at (2 here), the give-up
-// that stopped the game included.
-TEST_F(BossFlowTest, EveryWayBackRestoresTheSpeedOfTheEntry) {
+// Every way back to "Main" puts back the speed the player chose ("Speedx2" 1: double), the
+// give-up that stopped the game included; an unknown stored speed comes back as normal speed,
+// which the speed control of "Main" would leave as it found it.
+TEST_F(BossFlowTest, EveryWayBackRestoresTheChosenSpeed) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"win", [this] {
              KillBoss();
@@ -321,17 +321,21 @@ TEST_F(BossFlowTest, EveryWayBackRestoresTheSpeedOfTheEntry) {
              Popup().OnYes();
          }},
     };
-    for (const auto& [name, leave] : ways) {
-        SCOPED_TRACE(name);
-        LoadMain(kStep); // the stores carry on from the last way: the boss stage may have grown
-        Save().SaveGold(BossStageRules::EnterPrice(Save().GetBossStage()));
-        engine::Time::SetTimeScale(2);
-        EnterBoss();
-        leave();
-        ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 2));
-        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
-        TearDown();
-        SetUp();
+    for (const auto& [preference, timeScale] : {std::pair{1, 2.0f}, std::pair{7, 1.0f}}) {
+        for (const auto& [name, leave] : ways) {
+            SCOPED_TRACE(std::string(name) + ", Speedx2 " + std::to_string(preference));
+            ASSERT_TRUE(engine::Stores::Prefs().SetInt("Speedx2", preference));
+            LoadMain(kStep); // the stores carry on from the last way: the boss stage may have grown
+            Save().SaveGold(BossStageRules::EnterPrice(Save().GetBossStage()));
+            EnterBoss();
+            leave();
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), timeScale) << "as the way back is taken";
+            ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 2));
+            Frames(2);
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), timeScale) << "in \"Main\"";
+            TearDown();
+            SetUp();
+        }
     }
 }
 
