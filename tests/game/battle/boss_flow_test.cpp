@@ -80,6 +80,12 @@ protected:
             if (mercenary) mercenary->SetActive(false);
     }
     void KillBoss() { Gm().OnAttackHero(Gm().CurMonsterHp()); }
+    // A finger on a popup's button once the popup has opened: the press lands inside a frame,
+    // as a player's does (a scene load it asks for then waits for the frame's end).
+    void Press(const engine::Handle<engine::GameObject>& button) {
+        RunFor(0.5);
+        Main().Tap(*button);
+    }
     static UIStageInfo& Stage() { return *UIStageInfo::Instance(); }
 };
 
@@ -187,7 +193,7 @@ TEST_F(BossFlowTest, AKillAt59Point9SecondsWinsAndTheClockStops) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossWin"), 1) << "both copies die, the win counts once";
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossLose"), 0);
 
-    Popup().OnOk();
+    Press(Popup()._okBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GemCount(), gems + reward) << "OK pays nothing more";
 }
@@ -212,8 +218,8 @@ TEST_F(BossFlowTest, AKillAtAnyPointOfTheWinFindsBothTheBossStageAndItsGemsOrNei
     ASSERT_TRUE(StepUntil(PopupShowing, 1));
     RunFor(5);
     EXPECT_EQ(stored(), after) << "killed while the reward popup waits for OK";
-    Popup().OnOk();
-    EXPECT_EQ(stored(), after) << "killed on OK, before \"Main\" loads";
+    Press(Popup()._okBtn);
+    EXPECT_EQ(stored(), after) << "killed on OK";
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     Frames(2);
     EXPECT_EQ(stored(), after) << "back in \"Main\"";
@@ -262,7 +268,7 @@ TEST_F(BossFlowTest, AtSixtySecondsTheFightIsLostHitsStopCountingAndTheLossPopup
     const auto played = Main().Speakers().PlayedNames();
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossLose"), 1);
 
-    Popup().OnOk();
+    Press(Popup()._okBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GetBossStage(), 3);
     EXPECT_EQ(StoredBossStage(), 3);
@@ -296,7 +302,7 @@ TEST_F(BossFlowTest, GiveUpStopsTheGameNoResumesAtThePreferredSpeedYesGoesBack) 
     }
     const std::int64_t gold = Save().GoldCount();
     exit.OnClick();
-    Popup().OnYes();
+    Press(Popup()._yesBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GetBossStage(), 0);
     EXPECT_EQ(Save().GoldCount(), gold);
@@ -310,15 +316,15 @@ TEST_F(BossFlowTest, EveryWayBackRestoresTheChosenSpeed) {
         {"win", [this] {
              KillBoss();
              ASSERT_TRUE(StepUntil(PopupShowing, 3));
-             Popup().OnOk();
+             Press(Popup()._okBtn);
          }},
         {"loss", [this] {
              ASSERT_TRUE(StepUntil(PopupShowing, 70));
-             Popup().OnOk();
+             Press(Popup()._okBtn);
          }},
         {"give-up", [this] {
              World().FindObjectOfType<UIBossExitButton>()->OnClick();
-             Popup().OnYes();
+             Press(Popup()._yesBtn);
          }},
     };
     for (const auto& [preference, timeScale] : {std::pair{1, 2.0f}, std::pair{7, 1.0f}}) {
