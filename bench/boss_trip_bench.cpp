@@ -78,7 +78,7 @@ public:
     // One frame as the executable runs it: the step, then the drawing.
     void Frame() {
         _world->Driver().StepFrames(1);
-        _world->Render();
+        _world->RenderFrame();
     }
     // From the request to the end of the new scene's first drawn frame (the switch happens at
     // the end of the requesting frame, the scene starts in the next).

@@ -110,17 +110,17 @@ TEST_F(Bodies, ContactKindFollowsTheCollidersAndTheBody) {
 }
 
 TEST_F(Bodies, AHandlerThatDestroysTheBodyOnItsFirstHitEndsTheContact) {
+    // The count lives outside the fuse, which is gone once the frame ends.
     struct Fuse : Component, ICollisionHandler2D {
-        explicit Fuse(int* hits) : _hits(hits) {}
+        int* hits = nullptr;
         void OnCollisionEnter2D(Collider2D&) override {
-            ++*_hits;
+            ++*hits;
             Object::Destroy(gameObject());
         }
-        int* _hits;
     };
     int hits = 0;
     Rigidbody2D* ball = Ball("Ball", {-1, 0, 0}, {1, 0});
-    ball->gameObject()->AddComponent<Fuse>(&hits);
+    ball->gameObject()->AddComponent<Fuse>()->hits = &hits;
     Solid("Wall", {0, 0, 0});
     Step();
     EXPECT_EQ(hits, 1);
