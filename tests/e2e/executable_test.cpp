@@ -12,14 +12,19 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/data/game_data_manager.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/stored_times.h"
+#include "game/scenes/main_boss_scene.h"
 #include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
@@ -396,6 +401,94 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
+}
+
+// A strong returning player takes the boss trip twice through the executable: the first fight
+// is won and pays its gems back in "Main", the second is given up.
+TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
+    constexpr std::int64_t kGold = 1'000'000;
+    // The player's save, written into the run's data folder as the game writes it.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
+    {
+        engine::World world;
+        ASSERT_TRUE(game::GameDataManager::Create());
+        game::SaveData* save = nullptr;
+        {
+            engine::World::Batch batch;
+            save = engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
+        }
+        // Past every content lock, and parked below a boss so that no kill in "Main" moves the
+        // stage on (no unlock speech takes the taps meant for the boss button).
+        save->Stage = 61;
+        save->BossChallenge = 1;
+        save->Level = 10;
+        save->myWeapon = 10;
+        save->SaveGold(kGold);
+        ASSERT_TRUE(save->TotalSaveData());
+    }
+    const std::int64_t price1 = game::BossStageRules::EnterPrice(0), price2 = game::BossStageRules::EnterPrice(1);
+    const std::int64_t reward = game::BossStageRules::Reward(1);
+    game::GameDataManager::Destroy();
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    // Aim the taps with the scenes' own layout.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }));
+    Game().Frames(2);
+    const std::string tapBoss = TapOn("BossStageButton");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapOk = TapOn("UICommonPopup/Window/OK");
+    ASSERT_TRUE(engine::SceneManager::LoadScene(game::MainBossScene::kName));
+    Game().Frames(2);
+    const std::string tapGiveUp = TapOn("BossExitButton");
+    session.reset();
+
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("executable_boss_") + name + ".png"); };
+    const std::string script =
+        "frames 3\n" + tapStart + "wait 1\n" +
+        // The first trip: pay, fight, win, back with the gems.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\nwait 2\nscreenshot " + shot("fight").string() + "\n" +
+        "wait 6\nscreenshot " + shot("clock").string() + "\n" + "wait 30\nscreenshot " + shot("win").string() + "\n" +
+        tapOk + "wait 1\nscreenshot " + shot("back_with_gems").string() + "\n" +
+        // The second: pay, give up at once.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\n" + tapGiveUp + "frames 30\nscreenshot " + shot("give_up").string() +
+        "\n" + tapYes + "frames 2\nwait 2\nscreenshot " + shot("after_give_up").string() + "\nquit\n";
+    const Outcome run = RunScript("boss", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t firstBoss = runLog.find("scene \"MainBoss\"");
+    ASSERT_NE(firstBoss, std::string::npos) << runLog;
+    const std::size_t back = runLog.find("scene \"Main\"", firstBoss);
+    ASSERT_NE(back, std::string::npos) << runLog;
+    const std::size_t secondBoss = runLog.find("scene \"MainBoss\"", back);
+    ASSERT_NE(secondBoss, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", secondBoss), std::string::npos) << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    for (const char* name : {"fight", "clock", "win", "back_with_gems", "give_up", "after_give_up"}) ExpectPicture(shot(name));
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    const auto stored = [](std::string_view tag) {
+        return engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(game::SaveData::filename, tag));
+    };
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp0")), 1)
+        << "one fight won, one given up";
+    EXPECT_EQ(stored("_gemCount"), 900 + reward);
+    // Both prices paid; the only gold earned is Main's few kills of the parked stage (far less
+    // than a price), so one price missing or taken twice would show.
+    const std::int64_t paid = kGold - price1 - price2;
+    EXPECT_GE(stored("_goldCount").value_or(0), paid);
+    EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 } // namespace
