@@ -19,6 +19,7 @@
 #include "game/puzzle/puzzle_prefs.h"
 #include "game/puzzle/reward_effect_controller.h"
 #include "game/puzzle/sound_manager.h"
+#include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_stage_info.h"
 
 namespace game::Zentile {
@@ -141,6 +142,9 @@ void UIManager::OnGameEnded() {
         Play("unlock");
         ShowToast("업적 달성: " + a.title);
     }
+    if (!Gm().RatingDue() || storeUrl.empty()) return;
+    if (UICommonPopup* popup = UICommonPopup::instance())
+        popup->ShowYesOrNoPopup("게임이 즐거우셨나요?\n스토어에서 평가해 주세요!", "평가하기", "나중에", [this] { RateApp(); }, false);
 }
 
 void UIManager::ShowGameOverUI() {

@@ -267,6 +267,25 @@ TEST_F(ZentileSceneTest, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
+TEST_F(ZentileSceneTest, AtTheGameOverThatMakesItDueTheRatingQuestionOpensTheStorePage) {
+    // Played for days already; this is the fifth game.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("VOLKA_INSTALL_TIMESTAMP", "0"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_GAMES_PLAYED", 4));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 2));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+    Tap("Swap");
+    Drag({{0, 2}, {0, 3}});
+    driver.RunFor(1.5);
+    ASSERT_TRUE(IsShown("UICommonPopup"));
+    EXPECT_EQ(UICommonPopup::instance()->Info(), "게임이 즐거우셨나요?\n스토어에서 평가해 주세요!");
+    driver.RunFor(0.5);
+    Tap("Yes");
+    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", AppSettings::Instance().storePageUrl}}));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_LAST_REQUEST_GAMES_PLAYED"), 5);
+}
+
 TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) {
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("HIGHSCORE", 900));
     Load(MergeGameScene::kName);
