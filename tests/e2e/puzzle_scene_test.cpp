@@ -5,6 +5,8 @@
 
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/store/stores.h"
 #include "game/puzzle/game_manager.h"
 #include "game/puzzle/grid_item_manager.h"
@@ -65,6 +67,13 @@ TEST_F(PuzzleSceneTest, FromMainThroughTheMenuARoundOfPlayAndBackToMain) {
 
     game.Tap("Play");
     ASSERT_EQ(Gm().State(), GameState::Playing);
+    // Every picture of the scene is drawn: the tiles' weapons, plates and outlines, the interface.
+    for (const engine::SpriteRenderer* sprite : game.World().FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (sprite->Sprite()) EXPECT_FALSE(sprite->Sprite()->IsPlaceholder()) << sprite->Sprite()->Path();
+    }
+    for (const engine::Image* image : game.World().FindObjectsOfType<engine::Image>(true)) {
+        if (image->Sprite()) EXPECT_FALSE(image->Sprite()->IsPlaceholder()) << image->Sprite()->Path();
+    }
     EXPECT_GT(MergeAChain(), 0);
     game.Frames(8);
     Shot("round_merge");
