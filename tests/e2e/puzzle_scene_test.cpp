@@ -69,10 +69,12 @@ TEST_F(PuzzleSceneTest, FromMainThroughTheMenuARoundOfPlayAndBackToMain) {
     ASSERT_EQ(Gm().State(), GameState::Playing);
     // Every picture of the scene is drawn: the tiles' weapons, plates and outlines, the interface.
     for (const engine::SpriteRenderer* sprite : game.World().FindObjectsOfType<engine::SpriteRenderer>()) {
-        if (sprite->Sprite()) EXPECT_FALSE(sprite->Sprite()->IsPlaceholder()) << sprite->Sprite()->Path();
+        if (!sprite->Sprite()) continue;
+        EXPECT_FALSE(sprite->Sprite()->IsPlaceholder()) << sprite->Sprite()->Path();
     }
     for (const engine::Image* image : game.World().FindObjectsOfType<engine::Image>(true)) {
-        if (image->Sprite()) EXPECT_FALSE(image->Sprite()->IsPlaceholder()) << image->Sprite()->Path();
+        if (!image->Sprite()) continue;
+        EXPECT_FALSE(image->Sprite()->IsPlaceholder()) << image->Sprite()->Path();
     }
     EXPECT_GT(MergeAChain(), 0);
     game.Frames(8);
