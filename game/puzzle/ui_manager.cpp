@@ -96,8 +96,11 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    // The daily reward's button counts down to the next reward.
+    // The daily reward's button counts down to the next reward, refreshed twice a second.
     static constexpr const char* kReady = "보상 받기";
+    _dailyRefresh -= engine::Time::UnscaledDeltaTime();
+    if (_dailyRefresh > 0) return;
+    _dailyRefresh = 0.5f;
     if (engine::Text* text = dailyRewardText.Get()) {
         const double left = GameManager::Instance() ? Gm().DailyReward().TimeUntilReward() : 0;
         text->SetText(left <= 0 ? kReady : Clock(left));
@@ -292,6 +295,7 @@ void UIManager::RefreshSoundLabels() {
 void UIManager::ButtonClickSound() { Play("button"); }
 
 void UIManager::GrabDailyReward() {
+    _dailyRefresh = 0;
     if (const auto paid = Gm().DailyReward().GrabDailyReward(Gm().Coins())) {
         Play("rewarded");
         ShowToast("코인 " + std::to_string(*paid) + "개를 받았어요!");

@@ -98,6 +98,7 @@ private:
     void RefreshCoins(int coins);
 
     bool _isPressedSettingBtn = false;
+    float _dailyRefresh = 0;
     engine::RoutineHandle _hideNotice;
     engine::RoutineHandle _showGameOver;
     engine::RoutineHandle _hideToast;
