@@ -7,8 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -98,6 +100,23 @@ void RegisterTileTemplate() {
         segment->SetWidth(0.14f, 0.14f);
         segment->SetSortingOrder(4);
         item->segmentBetweenItems = segment;
+        // A short burst of sparks when a merge makes the tile.
+        engine::ParticleSystem::Settings sparks;
+        sparks.looping = false;
+        sparks.playOnAwake = false;
+        sparks.duration = 0.1f;
+        sparks.emissionRate = 0;
+        sparks.bursts = {{0, 14}};
+        sparks.lifetimeMin = 0.35f;
+        sparks.lifetimeMax = 0.6f;
+        sparks.speedMin = 1.5f;
+        sparks.speedMax = 3;
+        sparks.startSize = 0.14f;
+        sparks.endSizeFactor = 0.3f;
+        sparks.space = engine::SimulationSpace::World;
+        GameObject* effect = GameObject::Create("Particles", &root);
+        item->par = effect->AddComponent<engine::ParticleSystem>(sparks);
+        effect->AddComponent<engine::ParticleRenderer>()->SetSortingOrder(5);
     });
 }
 
