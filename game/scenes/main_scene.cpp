@@ -27,6 +27,7 @@
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/shop_controls_builder.h"
+#include "game/scenes/unsaved_notice_builder.h"
 #include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
@@ -102,6 +103,7 @@ void BuildMessages(MainScene::Parts& parts) {
             const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
             parts.questPopup = shopPopups.quests;
             parts.enterPopup = shopPopups.enter;
+            (void)UnsavedNoticeBuilder::Build(canvas);
         });
     parts.playerDialog = messages.playerDialog;
     parts.selectDialog = messages.selectDialog;

@@ -207,5 +207,39 @@ TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBa
     ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
+TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
+    const std::filesystem::path script = folder / "long.txt";
+    std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
+    // TERM after 5 seconds; a run that ignores it is killed 20 seconds later (exit 137).
+    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 5",
+                                "--headless --step 0.0166667 --script " + Quoted(script));
+    EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.output;
+    EXPECT_NE(Log().find("stopped by SIGTERM"), std::string::npos) << Log();
+}
+
+TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine) {
+    // The shipped tables, the weapon table with its second level renumbered past the end.
+    std::filesystem::remove(assets / "DataTable");
+    std::filesystem::create_directories(assets / "DataTable");
+    const std::filesystem::path shipped = std::filesystem::path(IDLEMERGE_ASSET_DIR) / "DataTable";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().filename() != "Weapon_Data_Tbl.txt")
+            std::filesystem::create_symlink(entry.path(), assets / "DataTable" / entry.path().filename());
+    std::ifstream in(shipped / "Weapon_Data_Tbl.txt");
+    std::ofstream out(assets / "DataTable" / "Weapon_Data_Tbl.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 3) line = "999" + line.substr(line.find(','));
+        out << line << "\n";
+    }
+    out.close();
+
+    const Outcome started = Run("", "--headless --seconds 2");
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_NE(started.output.find("DataTable/Weapon_Data_Tbl: row 1 (line 3), column 0: level 999 is outside"),
+              std::string::npos)
+        << started.output;
+}
+
 } // namespace
 } // namespace e2e
