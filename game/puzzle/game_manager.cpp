@@ -59,17 +59,9 @@ void GameManager::PrepareGame() {
 
 void GameManager::StartGame() { SetState(GameState::Playing); }
 
-void GameManager::PauseGame() {
-    if (_gameState == GameState::Playing) SetState(GameState::Paused);
-}
-
-void GameManager::ResumeGame() {
-    if (_gameState == GameState::Paused) SetState(GameState::Playing);
-}
-
 void GameManager::GameOver() {
     if (SoundManager* sound = SoundManager::Instance()) {
-        sound->StopMusic();
+        if (sound->HasBackgroundMusic()) sound->StopMusic();
         sound->PlaySound("gameOver");
     }
     SetState(GameState::GameOver);

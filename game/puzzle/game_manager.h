@@ -57,8 +57,6 @@ public:
 
     void PrepareGame();
     void StartGame();
-    void PauseGame();
-    void ResumeGame();
     void GameOver();
     // Reloads the scene after `delay` seconds; it starts straight into a new game.
     void RestartGame(float delay);

@@ -210,8 +210,6 @@ void UIManager::StartGame() {
     Gm().StartGame();
 }
 
-void UIManager::EndGame() { Gm().GameOver(); }
-
 void UIManager::RestartGame() {
     ButtonClickSound();
     Gm().RestartGame(0.2f);
@@ -224,7 +222,6 @@ void UIManager::NewGameHandler() {
     Gm().MaxNumber().UpdateMaxNumber(0);
     ++GameManager::GameCount;
     Gm().RestartGame(0);
-    RenewGameEvent.Raise();
 }
 
 void UIManager::BackMenuHandler() {
@@ -232,15 +229,12 @@ void UIManager::BackMenuHandler() {
     if (_isPressedSettingBtn) ClickSettingInGameButton();
     if (BackToMenu.HasSubscribers()) BackToMenu.Raise();
     ++GameManager::GameCount;
-    RenewGameEvent.Raise();
 }
 
 void UIManager::ClickSettingInGameButton() {
     _isPressedSettingBtn = !_isPressedSettingBtn;
     Show(menuInGame, _isPressedSettingBtn);
     Gm().isPaused = _isPressedSettingBtn;
-    if (_isPressedSettingBtn) ShowMenuInGame.Raise();
-    else HideMenuInGame.Raise();
 }
 
 void UIManager::UsePowerup(PowerupType type) {
@@ -319,11 +313,6 @@ void UIManager::RefreshLeaderboard() {
     if (lines.empty()) lines = "아직 기록이 없어요";
     SetText(leaderboardText, lines);
     SetText(gameOverLeaderboardText, lines);
-}
-
-void UIManager::ShowLeaderboardUI() {
-    ButtonClickSound();
-    RefreshLeaderboard();
 }
 
 void UIManager::ShowAchievementsUI() {

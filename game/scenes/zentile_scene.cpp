@@ -223,7 +223,6 @@ void BuildHeader(GameObject* canvas, Z::UIManager* ui, Z::PlayMode mode) {
     ui->bestMaxNumber = Label(header, "BestMaxNumber", {0, 1}, {110, -150}, {200, 36}, "", 22, kGold);
     ui->coinsText = Label(header, "Coins", {1, 1}, {-110, -105}, {200, 40}, "0", 30, kGold);
     GameObject* daily = Button(header, "DailyReward", {1, 1}, {-110, -160}, {190, 52}, "", 22, Call(ui, &Z::UIManager::GrabDailyReward));
-    ui->dailyRewardButton = daily;
     ui->dailyRewardText = daily->FindChild("Label")->GetComponent<engine::Text>();
     Label(header, "CoinsCaption", {1, 1}, {-110, -72}, {200, 30}, "코인", 22, kText);
     ui->newBestScore = Label(header, "NewBest", {0.5f, 1}, {0, -205}, {300, 40}, "최고 기록!", 30, Color::FromRgba(0xFF, 0x7A, 0x7A))->gameObject();
