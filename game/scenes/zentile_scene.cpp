@@ -350,7 +350,9 @@ void ZentileScene::Build(Z::PlayMode mode) {
 
     GameObject* messages = RootCanvas("Canvas_Message", engine::RenderMode::ScreenSpaceOverlay, 50);
     (void)CommonPopupsBuilder::BuildCommonPopups(messages);
-    GameObject::Create("AndroidBackButtonHandler")->AddComponent<Z::AndroidBackButtonHandler>();
+    auto* back = GameObject::Create("AndroidBackButtonHandler")->AddComponent<Z::AndroidBackButtonHandler>();
+    // Free play always leads back to the logo, by its button and by the back key.
+    if (mode == Z::PlayMode::FreePlay) back->goBack = [] { engine::SceneManager::LoadScene(kFreePlayExit); };
 }
 
 } // namespace game

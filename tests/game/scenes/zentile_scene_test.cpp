@@ -299,6 +299,12 @@ TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) 
     Tap("Back");
     driver.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+    // The back key leads the same way.
+    Load(MergeGameScene::kName);
+    Send(InputEvent::KeyDown(engine::Key::Back));
+    driver.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+    EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
 } // namespace
