@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -219,6 +220,47 @@ TEST_F(ZentileSceneTest, PowerUpButtonsRefuseWithoutEnergyAndDestroyTakesOneTile
     driver.RunFor(1);
     EXPECT_EQ(TileObjects(), 42);
     EXPECT_EQ(Grid().Grid().GetBoard().TileCount(), 42);
+}
+
+TEST_F(ZentileSceneTest, TheChainLineFollowsTheDragAndStepsBackWithIt) {
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+    const std::vector<engine::Vec2> at = Zentile::test::ScreenPath({{0, 0}, {0, 1}, {0, 2}});
+    const auto line = [](ItemPoint p) { return Grid().FindItem(p)->segmentBetweenItems.Get(); };
+    Send(InputEvent::PointerDown(0, at[0]));
+    Send(InputEvent::PointerMove(0, at[1]));
+    ASSERT_EQ(line({0, 0})->PositionCount(), 2u);
+    EXPECT_EQ(line({0, 0})->Positions()[1], Grid().FindItem({0, 1})->gameObject()->Position()) << "drawn to the joined tile";
+    EXPECT_EQ(line({0, 0})->StartColor(), Grid().FindItem({0, 0})->LevelColor());
+    EXPECT_LT(Grid().FindItem({0, 1})->Scale(), Grid().settings.itemScale) << "chained tiles are smaller";
+    Send(InputEvent::PointerMove(0, at[2]));
+    EXPECT_EQ(line({0, 1})->PositionCount(), 2u);
+    Send(InputEvent::PointerMove(0, at[1]));
+    EXPECT_EQ(line({0, 1})->PositionCount(), 2u) << "now drawn to the pointer";
+    EXPECT_EQ(Grid().FindItem({0, 2})->Scale(), Grid().settings.itemScale) << "the stepped-back tile is full size again";
+    EXPECT_EQ(line({0, 2})->PositionCount(), 0u);
+    Send(InputEvent::PointerUp(0, at[1]));
+    EXPECT_EQ(line({0, 0})->PositionCount(), 0u) << "a short chain's lines are cleared";
+    EXPECT_EQ(Grid().FindItem({0, 0})->Scale(), Grid().settings.itemScale);
+}
+
+TEST_F(ZentileSceneTest, AScrambleTakesFourAndHoldsTheBoardForTwoSeconds) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 4));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Tap("Scramble");
+    EXPECT_EQ(Gm().Powerups().PowerUps(), 0);
+    EXPECT_TRUE(Grid().isScrambling);
+    const std::vector<ItemPoint> chain = Grid().Grid().FindPossibleChain();
+    ASSERT_FALSE(chain.empty());
+    Drag(chain);
+    EXPECT_EQ(Gm().Score().Score(), 0) << "touches are ignored while the tiles fly";
+    driver.RunFor(2);
+    EXPECT_FALSE(Grid().isScrambling);
+    EXPECT_EQ(Gm().Powerups().CurrentType(), Zentile::PowerupType::None);
+    Drag(Grid().Grid().FindPossibleChain());
+    EXPECT_GT(Gm().Score().Score(), 0);
 }
 
 TEST_F(ZentileSceneTest, MenuPausesTheBoardAndKeepsTheSoundSwitches) {
