@@ -69,7 +69,7 @@ void GameManager::GameOver() {
     _leaderboard->Report(_score->Score());
     // Levels count from 1 for the player.
     _newAchievements = AchievementUnlocker::Check(_score->Score(), _maxNumber->MaxNumber() + 1);
-    _ratingDue = _rating.OnGameOver();
+    _ratingDue = _rating.OnGameOver(canRate);
     GameEnded.Raise();
 }
 

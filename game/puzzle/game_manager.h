@@ -34,6 +34,8 @@ public:
     int targetFrameRate = 30;
     int intialPowerUp = 3;
     int initialCoins = 0;
+    // A store page exists, so the rating question may be asked.
+    bool canRate = false;
     // The round's coins: one for every this many points.
     int pointsPerCoin = 10;
     bool isPaused = false;

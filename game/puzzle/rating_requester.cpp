@@ -21,12 +21,13 @@ double RatingRequester::DaysSince(const char* key) {
     return (static_cast<double>(engine::Clock::Now().Microseconds()) / 1e6 - static_cast<double>(seconds)) / 86400.0;
 }
 
-bool RatingRequester::OnGameOver() {
+bool RatingRequester::OnGameOver(bool canAsk) {
     bool ask = false;
     PuzzlePrefs::Batch("rating bookkeeping", [&] {
         if (!PuzzlePrefs::HasKey(kInstallKey)) PuzzlePrefs::SetString(kInstallKey, Now());
         const int games = PuzzlePrefs::GetInt(kGamesKey, 0) + 1;
         PuzzlePrefs::SetInt(kGamesKey, games);
+        if (!canAsk) return;
         if (PuzzlePrefs::HasKey(kLastRequestKey)) {
             ask = games - PuzzlePrefs::GetInt(kLastRequestGamesKey, 0) >= gamesBetweenRequests &&
                   DaysSince(kLastRequestKey) >= daysBetweenRequests;

@@ -18,8 +18,9 @@ public:
     int daysBetweenRequests = 5;
 
     // Counts a finished game (the install time is taken on the first); true when the rating
-    // question is due now, which is then recorded as asked.
-    bool OnGameOver();
+    // question is due now, which is then recorded as asked. Without a store page (`canAsk`
+    // false) nothing is asked or recorded.
+    bool OnGameOver(bool canAsk);
 
 private:
     static double DaysSince(const char* key);

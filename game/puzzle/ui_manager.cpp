@@ -145,7 +145,7 @@ void UIManager::OnGameEnded() {
         Play("unlock");
         ShowToast("업적 달성: " + a.title);
     }
-    if (!Gm().RatingDue() || storeUrl.empty()) return;
+    if (!Gm().RatingDue()) return;
     if (UICommonPopup* popup = UICommonPopup::instance())
         popup->ShowYesOrNoPopup("게임이 즐거우셨나요?\n스토어에서 평가해 주세요!", "평가하기", "나중에", [this] { RateApp(); }, false);
 }

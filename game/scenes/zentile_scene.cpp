@@ -333,6 +333,7 @@ void ZentileScene::Build(Z::PlayMode mode) {
     // The controller first: every other part reaches its counters while it wakes.
     auto* gm = GameObject::Create("GameManager")->AddComponent<Z::GameManager>();
     gm->mode = mode;
+    gm->canRate = !AppSettings::Instance().storePageUrl.empty();
     GameObject::Create("SoundManager")->AddComponent<Z::SoundManager>();
     BuildWorld();
     BuildGrid();

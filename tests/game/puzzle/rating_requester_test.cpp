@@ -16,16 +16,25 @@ protected:
 
 TEST_F(Rating, AsksAfterEnoughGamesAndDaysThenWaitsForBothAgain) {
     RatingRequester rating;
-    for (int game = 1; game <= 6; ++game) EXPECT_FALSE(rating.OnGameOver()) << "too soon after the install, game " << game;
+    for (int game = 1; game <= 6; ++game) EXPECT_FALSE(rating.OnGameOver(true)) << "too soon after the install, game " << game;
     engine::Clock::Advance(2 * kDay);
-    EXPECT_TRUE(rating.OnGameOver()) << "seven games over two days";
-    EXPECT_FALSE(rating.OnGameOver()) << "asked once";
+    EXPECT_TRUE(rating.OnGameOver(true)) << "seven games over two days";
+    EXPECT_FALSE(rating.OnGameOver(true)) << "asked once";
     // Ten more games are not enough without five more days, nor the days without the games.
-    for (int game = 0; game < 9; ++game) EXPECT_FALSE(rating.OnGameOver());
+    for (int game = 0; game < 9; ++game) EXPECT_FALSE(rating.OnGameOver(true));
     engine::Clock::Advance(5 * kDay);
-    EXPECT_TRUE(rating.OnGameOver());
+    EXPECT_TRUE(rating.OnGameOver(true));
     engine::Clock::Advance(30 * kDay);
-    EXPECT_FALSE(rating.OnGameOver());
+    EXPECT_FALSE(rating.OnGameOver(true));
+}
+
+TEST_F(Rating, WithoutAStorePageItCountsGamesAndAsksNothing) {
+    RatingRequester rating;
+    for (int game = 0; game < 8; ++game) EXPECT_FALSE(rating.OnGameOver(false));
+    engine::Clock::Advance(10 * kDay);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt(RatingRequester::kGamesKey), 8);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey(RatingRequester::kLastRequestKey));
+    EXPECT_TRUE(rating.OnGameOver(true)) << "once a store page exists, the question is due";
 }
 
 } // namespace

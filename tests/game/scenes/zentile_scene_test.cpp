@@ -310,22 +310,36 @@ TEST_F(ZentileSceneTest, TheBackKeyAsksBeforeQuitting) {
 }
 
 TEST_F(ZentileSceneTest, AtTheGameOverThatMakesItDueTheRatingQuestionOpensTheStorePage) {
-    // Played for days already; this is the fifth game.
+    // Played for days already; each run below ends the fifth game or later.
     ASSERT_TRUE(engine::Stores::Prefs().SetString("VOLKA_INSTALL_TIMESTAMP", "0"));
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_GAMES_PLAYED", 4));
-    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 2));
-    Load(ZentileScene::kName);
-    Tap("Play");
-    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
-    Tap("Swap");
-    Drag({{0, 2}, {0, 3}});
-    driver.RunFor(1.5);
+    const auto endAGame = [&] {
+        ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 2));
+        Load(ZentileScene::kName);
+        Tap("Play");
+        Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+        Tap("Swap");
+        Drag({{0, 2}, {0, 3}});
+        driver.RunFor(2.1);
+    };
+    // Without a store address there is nothing to rate: no question, no rating button.
+    endAGame();
+    ASSERT_TRUE(IsShown("GameOverView"));
+    EXPECT_FALSE(IsShown("UICommonPopup"));
+    EXPECT_FALSE(IsShown("Rate"));
+
+    AppSettings withStore = AppSettings::Instance();
+    withStore.storePageUrl = "https://store.example/idlemerge";
+    AppSettings::Install(withStore);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("VOLKA_LAST_REQUEST_TIME")) << "nothing was asked";
+    endAGame();
     ASSERT_TRUE(IsShown("UICommonPopup"));
     EXPECT_EQ(UICommonPopup::instance()->Info(), "게임이 즐거우셨나요?\n스토어에서 평가해 주세요!");
     driver.RunFor(0.5);
     Tap("Yes");
-    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", AppSettings::Instance().storePageUrl}}));
-    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_LAST_REQUEST_GAMES_PLAYED"), 5);
+    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", "https://store.example/idlemerge"}}));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_LAST_REQUEST_GAMES_PLAYED"), 6);
+    EXPECT_TRUE(IsShown("Rate"));
 }
 
 TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) {
