@@ -1,7 +1,9 @@
 // The number-merge puzzle as a player meets it: from "Main" through the menu into "MainZentile"
 // and back when the round is over, and from the logo screen's "머지 게임" into free play and back.
 // Each step leaves a screenshot in the build folder.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
@@ -140,6 +142,34 @@ TEST_F(PuzzleSceneTest, FromTheLogoIntoFreePlayAndBackToTheLogo) {
     ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::LogoScene::kName); }, 3));
     game.Frames(2);
     Shot("free_back_at_logo");
+}
+
+TEST_F(PuzzleSceneTest, TheMovesAreHeardUntilTheSoundIsSwitchedOff) {
+    Start();
+    GameSession& game = Game();
+    game.Frames(2);
+    game.Tap("MergeGame");
+    ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::MergeGameScene::kName); }, 3));
+    game.Frames(1);
+    game.Tap("Play");
+    const auto heard = [&game](const std::string& name) {
+        const std::vector<std::string> played = game.Speakers().PlayedNames();
+        return std::count(played.begin(), played.end(), "Zentile/" + name);
+    };
+    EXPECT_GT(heard("background"), 0) << "the puzzle's music";
+    ASSERT_GT(MergeAChain(), 0);
+    EXPECT_GT(heard("dragging"), 0);
+    EXPECT_EQ(heard("match"), 1);
+    EXPECT_GT(heard("fillDownCell"), 0);
+
+    game.Tap("Settings");
+    game.Tap("Sound");
+    game.Tap("MenuClose");
+    game.Speakers().ClearHistory();
+    game.RunFor(1);
+    ASSERT_GT(MergeAChain(), 0);
+    EXPECT_EQ(heard("match"), 0) << "muted";
+    EXPECT_EQ(heard("dragging"), 0) << "muted";
 }
 
 } // namespace
