@@ -29,12 +29,15 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (_instance.Get() != this) return;
+    // The rest of the game keeps its own frame rate.
+    if (_frameRateBefore > 0) engine::Time::SetTargetFrameRate(_frameRateBefore);
     UIManager::BackToMenu.Unsubscribe(_backToMenu);
     if (GridItemManager* grid = GridItemManager::Instance()) grid->GridOver.Unsubscribe(_gridOver);
 }
 
 void GameManager::Start() {
     if (GridItemManager* grid = GridItemManager::Instance()) _gridOver = grid->GridOver.Subscribe([this] { GridOverHandler(); });
+    _frameRateBefore = engine::Time::TargetFrameRate();
     engine::Time::SetTargetFrameRate(targetFrameRate);
     _score->Reset();
     PrepareGame();

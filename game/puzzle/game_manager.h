@@ -85,6 +85,7 @@ private:
     std::vector<Achievement> _newAchievements;
     RatingRequester _rating;
     bool _ratingDue = false;
+    int _frameRateBefore = 0;
     int _backToMenu = 0;
     int _gridOver = 0;
     static inline engine::Handle<GameManager> _instance;

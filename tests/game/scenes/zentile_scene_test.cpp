@@ -5,6 +5,7 @@
 
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -148,7 +149,9 @@ TEST_F(ZentileSceneTest, AChainDrawnOnTheBoardMergesScoresAndRefills) {
 }
 
 TEST_F(ZentileSceneTest, TheRoundEndsAfterAMinutePaysItsCoinsAndReturnsToMain) {
+    engine::Time::SetTargetFrameRate(60);
     Load(ZentileScene::kName);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30) << "the puzzle asks for 30 frames a second";
     // Not pressing play still ends the round.
     driver.RunFor(59);
     EXPECT_FALSE(IsShown("UICommonPopup"));
@@ -159,6 +162,7 @@ TEST_F(ZentileSceneTest, TheRoundEndsAfterAMinutePaysItsCoinsAndReturnsToMain) {
     Tap("OK");
     driver.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60) << "and gives the main game its own back";
 
     // With points, the popup says the coins it paid, and pays them.
     Load(ZentileScene::kName);
