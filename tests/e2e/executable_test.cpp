@@ -22,6 +22,8 @@
 #include "game/battle/boss_stage_rules.h"
 #include "game/data/game_data_manager.h"
 #include "game/puzzle/grid_item_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/zentile_scene.h"
 #include "game/save/save_data.h"
 #include "game/save/stored_times.h"
 #include "game/scenes/main_boss_scene.h"
@@ -487,6 +489,41 @@ TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
     const std::int64_t paid = kGold - price1 - price2;
     EXPECT_GE(stored("_goldCount").value_or(0), paid);
     EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, StartedInThePuzzleAPowerUpThenTheRoundEndsAndLeadsToMain) {
+    // Cells are where the scene lays them out; aim at one with the scene in this process.
+    Start();
+    ASSERT_TRUE(game::StartInScene(game::ZentileScene::kName));
+    Game().Frames(2);
+    Game().Tap("Play");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({3, 3}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path played = ScreenshotPath("executable_zentile_destroyed.png");
+    const std::filesystem::path roundEnd = ScreenshotPath("executable_zentile_round_end.png");
+    const std::filesystem::path main = ScreenshotPath("executable_zentile_back_in_main.png");
+    std::ofstream(folder / "zentile.txt") << "frames 3\ntap @Play\nframes 2\ntap @Destroy\n" + tapCell + "wait 1\nscreenshot " +
+                                                 played.string() + "\nwait 60\nscreenshot " + roundEnd.string() +
+                                                 "\ntap @OK\nframes 3\nscreenshot " + main.string() + "\n";
+    const Outcome outcome = Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene MainZentile --script " +
+                                        Quoted(folder / "zentile.txt"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string runLog = Log();
+    const std::size_t started = runLog.rfind("starting in scene MainZentile");
+    ASSERT_NE(started, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", started), std::string::npos) << "the round's end leads to Main\n" << runLog;
+    ExpectPicture(played);
+    ExpectPicture(roundEnd);
+    ExpectPicture(main);
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2) << "the destroy power-up cost one";
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_COINS", 0), 0) << "a round without points pays nothing";
     engine::Stores::Close();
     ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
