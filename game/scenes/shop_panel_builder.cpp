@@ -14,6 +14,7 @@
 #include "game/art/art_paths.h"
 #include "game/data/game_data_manager.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
 #include "game/shop/ui_shop.h"
 #include "game/shop/ui_shop_data_price_set.h"
@@ -63,7 +64,8 @@ void BuildRow(GameObject* page, int slot, int rowKey) {
 }
 
 void BuildShop(GameObject& root) {
-    // A root canvas over the whole screen; the panel covers the menu area of "Main".
+    // A canvas of its own at the scene's root, over the main canvas; the panel fills the place
+    // of the menus, between the battlefield and the bottom tab bar.
     engine::RectTransform::Ensure(&root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
@@ -73,8 +75,7 @@ void BuildShop(GameObject& root) {
     shop->_enableBtn = ArtPaths::kTabOn;
     shop->_disableBtn = ArtPaths::kTabOff;
 
-    GameObject* panel = UiBuilder::Node(&root, "Panel", {0.5f, 1}, {0, -MainScene::kBattlefieldHeight},
-                                        {720, MainScene::kBoardHeight}, {0.5f, 1});
+    GameObject* panel = SceneShell::Band(&root, "Panel", MainScene::kBattlefieldHeight, MainScene::kBoardHeight);
     UiBuilder::AddImage(panel, ArtPaths::kPanelDark);
     const engine::Handle<UIShop> target = shop;
     for (int tab = 0; tab < UIShop::kTabCount; ++tab) {

@@ -1,8 +1,7 @@
 #pragma once
 // The shop panel template "UIPanel/Canvas_Shop": four tabs (weapon boxes, gold, boxes with
 // gold, boxes with gems), each a page of four Shop-table entries with their icon, name and price
-// button. The root is a canvas over the whole screen; the panel covers "Main"'s menu area above
-// the bottom tab bar.
+// button. The panel fills the place it is created in (the menu area above the bottom tab bar).
 namespace game {
 
 class ShopPanelBuilder {

@@ -12,14 +12,21 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/data/game_data_manager.h"
 #include "game/puzzle/grid_item_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/zentile_scene.h"
 #include "game/save/save_data.h"
 #include "game/save/stored_times.h"
+#include "game/scenes/main_boss_scene.h"
 #include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
@@ -107,6 +114,74 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     ExpectPicture(secondShot);
 }
 
+// The main interface played through the executable with scripts that name what they tap: a new
+// player started straight in "Main" reads the weapon tutorial to its end; then, past every
+// content lock, every bottom menu in turn, the settings through the back key with a coupon
+// redeemed, the work room and a letter. Each step leaves a screenshot.
+TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
+    constexpr const char* kCode = "E2EGO";
+    const std::string salt = "e2e-salt";
+    std::ofstream(assets / "Settings" / "coupons.json")
+        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
+        << R"(", "flag": "Coupon_Event01"}]})";
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
+    const auto run = [this](const std::string& name, const std::string& script) {
+        const std::filesystem::path file = folder / (name + ".txt");
+        std::ofstream(file) << script;
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
+                           Quoted(file));
+    };
+
+    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
+    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
+    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
+                "screenshot " + shot("tutorial_read").string() + "\n";
+    const Outcome first = run("tutorial", tutorial);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
+    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
+
+    // The player is far on, and has seen the other menus' tutorials.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
+    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
+    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
+    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
+    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    std::string tour = "wait 1\n";
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
+        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
+    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
+            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
+            "screenshot " + shot("coupon_question").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
+            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
+            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
+            "tap @MailLetter/Window/OK\nwait 0.6\n";
+    const Outcome second = run("tour", tour);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
+        << "with its used flag";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
+                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
+                             "coupon_redeemed", "work_room", "mail"})
+        ExpectPicture(shot(name));
+}
+
 TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
     // Aim the taps with the logo scene's and Main's own layout.
     Start();
@@ -180,74 +255,6 @@ TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
                                     "2026-12-23T12:03:00");
     ASSERT_EQ(third.exitCode, 0) << third.output;
     EXPECT_LT(stored(game::SaveData::filename, "_goldCount").first - goldAfterSecond, 180 * perMinute);
-}
-
-// The main interface played through the executable with scripts that name what they tap: a new
-// player started straight in "Main" reads the weapon tutorial to its end; then, past every
-// content lock, every bottom menu in turn, the settings through the back key with a coupon
-// redeemed, the work room and a letter. Each step leaves a screenshot.
-TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
-    constexpr const char* kCode = "E2EGO";
-    const std::string salt = "e2e-salt";
-    std::ofstream(assets / "Settings" / "coupons.json")
-        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
-        << R"(", "flag": "Coupon_Event01"}]})";
-    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
-    const auto run = [this](const std::string& name, const std::string& script) {
-        const std::filesystem::path file = folder / (name + ".txt");
-        std::ofstream(file) << script;
-        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
-                           Quoted(file));
-    };
-
-    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
-    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
-    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
-                "screenshot " + shot("tutorial_read").string() + "\n";
-    const Outcome first = run("tutorial", tutorial);
-    ASSERT_EQ(first.exitCode, 0) << first.output;
-    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
-    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
-
-    // The player is far on, and has seen the other menus' tutorials.
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(data));
-    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
-    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
-    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
-    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
-    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
-    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
-    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
-
-    std::string tour = "wait 1\n";
-    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
-        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
-    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
-            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
-            "screenshot " + shot("coupon_question").string() + "\n" +
-            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
-            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
-            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
-            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
-            "tap @MailLetter/Window/OK\nwait 0.6\n";
-    const Outcome second = run("tour", tour);
-    ASSERT_EQ(second.exitCode, 0) << second.output;
-    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
-
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(data));
-    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
-    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
-        << "with its used flag";
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
-    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
-                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
-                             "coupon_redeemed", "work_room", "mail"})
-        ExpectPicture(shot(name));
 }
 
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
@@ -396,6 +403,129 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
+}
+
+// A strong returning player takes the boss trip twice through the executable: the first fight
+// is won and pays its gems back in "Main", the second is given up.
+TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
+    constexpr std::int64_t kGold = 1'000'000;
+    // The player's save, written into the run's data folder as the game writes it.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
+    {
+        engine::World world;
+        ASSERT_TRUE(game::GameDataManager::Create());
+        game::SaveData* save = nullptr;
+        {
+            engine::World::Batch batch;
+            save = engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
+        }
+        // Past every content lock, and parked below a boss so that no kill in "Main" moves the
+        // stage on (no unlock speech takes the taps meant for the boss button).
+        save->Stage = 61;
+        save->BossChallenge = 1;
+        save->Level = 10;
+        save->myWeapon = 10;
+        save->SaveGold(kGold);
+        ASSERT_TRUE(save->TotalSaveData());
+    }
+    const std::int64_t price1 = game::BossStageRules::EnterPrice(0), price2 = game::BossStageRules::EnterPrice(1);
+    const std::int64_t reward = game::BossStageRules::Reward(1);
+    game::GameDataManager::Destroy();
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    // Aim the taps with the scenes' own layout.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }));
+    Game().Frames(2);
+    const std::string tapBoss = TapOn("BossStageButton");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapOk = TapOn("UICommonPopup/Window/OK");
+    ASSERT_TRUE(engine::SceneManager::LoadScene(game::MainBossScene::kName));
+    Game().Frames(2);
+    const std::string tapGiveUp = TapOn("BossExitButton");
+    session.reset();
+
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("executable_boss_") + name + ".png"); };
+    const std::string script =
+        "frames 3\n" + tapStart + "wait 1\n" +
+        // The first trip: pay, fight, win, back with the gems.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\nwait 2\nscreenshot " + shot("fight").string() + "\n" +
+        "wait 6\nscreenshot " + shot("clock").string() + "\n" + "wait 30\nscreenshot " + shot("win").string() + "\n" +
+        tapOk + "wait 1\nscreenshot " + shot("back_with_gems").string() + "\n" +
+        // The second: pay, give up at once.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\n" + tapGiveUp + "frames 30\nscreenshot " + shot("give_up").string() +
+        "\n" + tapYes + "frames 2\nwait 2\nscreenshot " + shot("after_give_up").string() + "\nquit\n";
+    const Outcome run = RunScript("boss", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t firstBoss = runLog.find("scene \"MainBoss\"");
+    ASSERT_NE(firstBoss, std::string::npos) << runLog;
+    const std::size_t back = runLog.find("scene \"Main\"", firstBoss);
+    ASSERT_NE(back, std::string::npos) << runLog;
+    const std::size_t secondBoss = runLog.find("scene \"MainBoss\"", back);
+    ASSERT_NE(secondBoss, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", secondBoss), std::string::npos) << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    for (const char* name : {"fight", "clock", "win", "back_with_gems", "give_up", "after_give_up"}) ExpectPicture(shot(name));
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    const auto stored = [](std::string_view tag) {
+        return engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(game::SaveData::filename, tag));
+    };
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp0")), 1)
+        << "one fight won, one given up";
+    EXPECT_EQ(stored("_gemCount"), 900 + reward);
+    // Both prices paid; the only gold earned is Main's few kills of the parked stage (far less
+    // than a price), so one price missing or taken twice would show.
+    const std::int64_t paid = kGold - price1 - price2;
+    EXPECT_GE(stored("_goldCount").value_or(0), paid);
+    EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, StartedInThePuzzleAPowerUpThenTheRoundEndsAndLeadsToMain) {
+    // Cells are where the scene lays them out; aim at one with the scene in this process.
+    Start();
+    ASSERT_TRUE(game::StartInScene(game::ZentileScene::kName));
+    Game().Frames(2);
+    Game().Tap("Play");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({3, 3}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path played = ScreenshotPath("executable_zentile_destroyed.png");
+    const std::filesystem::path roundEnd = ScreenshotPath("executable_zentile_round_end.png");
+    const std::filesystem::path main = ScreenshotPath("executable_zentile_back_in_main.png");
+    std::ofstream(folder / "zentile.txt") << "frames 3\ntap @Play\nframes 2\ntap @Destroy\n" + tapCell + "wait 1\nscreenshot " +
+                                                 played.string() + "\nwait 60\nscreenshot " + roundEnd.string() +
+                                                 "\ntap @OK\nframes 3\nscreenshot " + main.string() + "\n";
+    const Outcome outcome = Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene MainZentile --script " +
+                                        Quoted(folder / "zentile.txt"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string runLog = Log();
+    const std::size_t started = runLog.rfind("starting in scene MainZentile");
+    ASSERT_NE(started, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", started), std::string::npos) << "the round's end leads to Main\n" << runLog;
+    ExpectPicture(played);
+    ExpectPicture(roundEnd);
+    ExpectPicture(main);
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2) << "the destroy power-up cost one";
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_COINS", 0), 0) << "a round without points pays nothing";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 } // namespace
