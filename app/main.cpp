@@ -6,6 +6,7 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
+#include "app/save_recovery.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -65,8 +66,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetFile(engine::Paths::DataDir() / "idlemerge.log");
+    if (options.clock) engine::Clock::SetFixed(*options.clock);
+    if (options.restoreBackup) {
+        std::string done;
+        if (engine::Status restored = SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
+            !restored) {
+            std::fprintf(stderr, "idlemerge: %s\n", restored.Message().c_str());
+            return 1;
+        }
+        engine::Log::Info(done);
+        std::fprintf(stderr, "idlemerge: %s\n", done.c_str());
+    }
     if (engine::Status opened = engine::Stores::Open(engine::Paths::DataDir()); !opened) {
-        std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+        // A damaged or lost save is never overwritten: the player is told how to get it back.
+        const std::string message = engine::Stores::SaveFileRefused()
+                                        ? SaveRecovery::Explain(engine::Paths::DataDir(), opened.Message())
+                                        : opened.Message();
+        std::fprintf(stderr, "idlemerge: %s\n", message.c_str());
         return 1;
     }
     // A broken table stops the start here, naming its file and line, before any scene
@@ -77,7 +93,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
-    if (options.clock) engine::Clock::SetFixed(*options.clock);
 
     int code = 0;
     {

@@ -75,6 +75,8 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshots.push_back({*at, v.substr(colon + 1)});
              return Fine();
          }},
+        {"--restore-backup", nullptr, "replace the save file by its newest intact backup (the old one is kept)",
+         [](AppOptions& o, const std::string&) { o.restoreBackup = true; return Fine(); }},
         {"--version", nullptr, "print the version and exit",
          [](AppOptions& o, const std::string&) { o.version = true; return Fine(); }},
         {"--help", nullptr, "show this text",

@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
     std::vector<ScreenshotRequest> screenshots;
+    bool restoreBackup = false;      // put the newest intact backup in place of the save file
 };
 
 struct ParsedOptions {

@@ -193,5 +193,46 @@ TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine
         << started.output;
 }
 
+TEST_F(ExecutableTest, ADamagedSaveIsRefusedNamingTheBackupAndRestoredWithItsStage) {
+    const std::string clock = "--clock 2026-12-23T09:00:00";
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // a first start makes the save
+    {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        ASSERT_TRUE(store) << store.Message();
+        ASSERT_TRUE(store.Value()->SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), 25));
+    }
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // its start backs it up
+    ASSERT_FALSE(std::filesystem::is_empty(data / "backups"));
+
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    std::ofstream(data / "save.db", std::ios::trunc) << "this was a save file\n";
+    const Outcome refused = Run("", "--headless --seconds 1 --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("not a SQLite database"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("save-20261223-090000.db of 2026-12-23 09:00:00, at stage 25"), std::string::npos)
+        << refused.output;
+    EXPECT_NE(refused.output.find("--restore-backup"), std::string::npos) << refused.output;
+
+    const Outcome restored = Run("", "--headless --seconds 1 --restore-backup --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(restored.exitCode, 0) << restored.output;
+    EXPECT_NE(restored.output.find("restored save-20261223-090000.db"), std::string::npos) << restored.output;
+    std::ifstream aside(data / "save.damaged-20261224-100000.db");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "this was a save file") << "the damaged file is kept";
+    auto store = engine::SaveStore::Open(data / "save.db");
+    ASSERT_TRUE(store) << store.Message();
+    EXPECT_EQ(store.Value()->LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage")), 25);
+}
+
+TEST_F(ExecutableTest, AMissingSaveBesideBackupsIsNotANewPlayer) {
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    const Outcome refused = Run("", "--headless --seconds 1");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("the save file is missing, but backups of it exist"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "save.db")) << "no new player made over the lost one";
+}
+
 } // namespace
 } // namespace e2e
