@@ -7,6 +7,7 @@
 #include "app/game_loop.h"
 #include "app/options.h"
 #include "app/save_recovery.h"
+#include "app/save_transfer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -91,6 +92,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s\n", data.Message().c_str());
         engine::Stores::Close();
         return 1;
+    }
+    if (options.exportSave || options.importSave) {
+        const int transferred = options.exportSave ? SaveTransfer::Export(*options.exportSave)
+                                                   : SaveTransfer::Import(*options.importSave, stdin);
+        engine::Stores::Close();
+        return transferred;
     }
     if (options.seed) engine::Random::Seed(*options.seed);
 
