@@ -10,6 +10,7 @@
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_render_backend.h"
 #include "engine/core/log.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/text_input.h"
 #include "engine/render/screen.h"
@@ -29,6 +30,7 @@ struct SdlPlatform::Sdl {
     ~Sdl() {
         TextInput::SetSwitch(nullptr);
         ScreenSleep::SetSwitch(nullptr);
+        Clipboard::SetPlatform({});
         backend.reset();
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -182,6 +184,14 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         SDL_StartTextInput();
     });
     ScreenSleep::SetSwitch([](bool neverSleep) { neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    if (settings.mode == PlatformMode::Window)
+        Clipboard::SetPlatform({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                                [] {
+                                    char* text = SDL_GetClipboardText();
+                                    std::string copy = text ? text : "";
+                                    SDL_free(text);
+                                    return copy;
+                                }});
     return platform;
 }
 
