@@ -81,6 +81,8 @@ const std::vector<OptionSpec>& Specs() {
          [](AppOptions& o, const std::string& v) { o.exportSave = v; return Fine(); }},
         {"--import-save", "FILE", "load the save code in FILE after showing it and asking, then exit",
          [](AppOptions& o, const std::string& v) { o.importSave = v; return Fine(); }},
+        {"--version-check", nullptr, "check the store page in a scripted run too (skipped there otherwise)",
+         [](AppOptions& o, const std::string&) { o.versionCheck = true; return Fine(); }},
         {"--version", nullptr, "print the version and exit",
          [](AppOptions& o, const std::string&) { o.version = true; return Fine(); }},
         {"--help", nullptr, "show this text",

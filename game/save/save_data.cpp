@@ -12,6 +12,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/event_update_currency.h"
+#include "game/save/boss_stage_range.h"
 #include "game/save/cloud_preferences.h"
 #include "game/save/cloud_save_string.h"
 #include "game/save/save_field_ranges.h"
@@ -279,7 +280,11 @@ void SaveData::SetBossChallenge(bool bossChallenge) {
     });
 }
 
-void SaveData::NextBossStage() { AddTempData(eTempData::BossStage); }
+void SaveData::NextBossStage() {
+    // The last boss stage stays the last: one more would take the boss's health past 32 bits.
+    SetTempData(eTempData::BossStage, std::min(GetBossStage() + 1, BossStageRange::kMax));
+}
+
 
 // ---- Weapon and costumes ------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/data/game_data_manager.h"
+#include "game/save/boss_stage_range.h"
 #include "game/save/e_temp_data.h"
 #include "game/save/save_state.h"
 
@@ -48,7 +49,7 @@ FieldRange SaveFieldRanges::Of(const SaveTag& tag) const {
     if (base == "BingoResetLevel" || base == "BingoPoint" || base == "Exp") return kCount;
     if (base == "listCollection") return kFlag;
     if (base == "ListTemp") {
-        if (tag.index == static_cast<int>(eTempData::BossStage)) return {0, MAX_STAGE};
+        if (tag.index == static_cast<int>(eTempData::BossStage)) return {0, BossStageRange::kMax};
         if (IsBoardCell(tag.index)) return {0, _maxWeaponLevel};
         return kAnyInt; // counters and flags the save keeps for their owners
     }

@@ -70,6 +70,23 @@ SpriteArt Emblem() {
     return Art(std::move(image));
 }
 
+} // namespace
+
+engine::PixelImage StartupArt::Icon(int size) {
+    PixelImage image(size, size);
+    Painter p(image);
+    const auto s = static_cast<float>(size);
+    const float radius = s * 0.18f;
+    p.FillRoundedRect({0, 0, s, s}, radius, kInk);
+    p.FillRoundedRect({s * 0.03f, s * 0.03f, s * 0.94f, s * 0.94f}, radius * 0.85f,
+                      Paint::Linear({0, 0}, kSkyTop, {0, s}, kSkyBottom));
+    p.FillEllipse({s * 0.5f, s * 0.84f}, {s * 0.44f, s * 0.12f}, kGrass);
+    DrawCrossedSwords(p, {s * 0.5f, s * 0.5f}, s * 0.84f);
+    return image;
+}
+
+namespace {
+
 SpriteArt RoundedBox(Color top, Color bottom, Color rim, int width, int height, float radius) {
     PixelImage image(width, height);
     Painter p(image);
@@ -131,19 +148,6 @@ SpriteArt Merge() {
     return Art(std::move(image));
 }
 
-// A wooden "closed" sign on a post.
-SpriteArt Sign() {
-    PixelImage image(240, 200);
-    Painter p(image);
-    p.FillRect({112, 90, 16, 110}, kWood);
-    p.FillRoundedRect({10, 20, 220, 90}, 14, Color::FromRgba(0xB7, 0x7A, 0x43));
-    p.StrokeRoundedRect({18, 28, 204, 74}, 10, 3, Color::FromRgba(0x7A, 0x4A, 0x22));
-    p.DrawLine({40, 45}, {200, 85}, 10, Color::FromRgba(0xC8, 0x3C, 0x32));
-    p.DrawLine({40, 85}, {200, 45}, 10, Color::FromRgba(0xC8, 0x3C, 0x32));
-    p.Outline(2, kInk);
-    return Art(std::move(image));
-}
-
 std::optional<SpriteArt> Draw(std::string_view path) {
     if (path == StartupArt::kLogoBackground) return LogoBackground();
     if (path == StartupArt::kLogoEmblem) return Emblem();
@@ -159,14 +163,13 @@ std::optional<SpriteArt> Draw(std::string_view path) {
     if (path == StartupArt::kIntroVillage) return Village();
     if (path == StartupArt::kIntroHero) return Hero();
     if (path == StartupArt::kIntroMerge) return Merge();
-    if (path == StartupArt::kMergeGameSign) return Sign();
     return std::nullopt;
 }
 
 } // namespace
 
 void StartupArt::Register() {
-    for (const char* prefix : {"Logo/", "Intro/", "MergeGame/"}) engine::SpriteProvider::RegisterPrefix(prefix, Draw);
+    for (const char* prefix : {"Logo/", "Intro/"}) engine::SpriteProvider::RegisterPrefix(prefix, Draw);
 }
 
 } // namespace game

@@ -4,20 +4,26 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/log.h"
+#include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/save_tag_reader.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/png_picture.h"
+#include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace e2e {
 namespace {
@@ -160,6 +166,52 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     ExpectPicture(secondShot);
 }
 
+TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
+    // Aim with the scenes in this process, played as the script will play them: same seed, clock
+    // and frames, so the board the script meets is this one.
+    engine::Random::Seed(7);
+    Start();
+    Game().Frames(3);
+    const std::string tapMergeGame = TapOn("MergeGame");
+    Game().Tap("MergeGame");
+    Game().Frames(3);
+    const std::string tapPlay = TapOn("Play");
+    Game().Tap("Play");
+    std::string drag = "drag";
+    for (const engine::Vec2 point : game::Zentile::test::ScreenPath(game::Zentile::GridItemManager::Instance()->Grid().FindPossibleChain())) {
+        const engine::Vec2 target = engine::Screen::ToTarget(point);
+        drag += " " + std::to_string(static_cast<int>(target.x)) + " " + std::to_string(static_cast<int>(target.y));
+    }
+    const std::string tapDestroy = TapOn("Destroy");
+    const std::string tapBack = TapOn("Back");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({6, 0}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path merged = ScreenshotPath("executable_puzzle_merged.png");
+    const std::filesystem::path logo = ScreenshotPath("executable_puzzle_back_at_logo.png");
+    const Outcome run = RunScript("puzzle", "frames 3\n" + tapMergeGame + "frames 3\n" + tapPlay + drag + "\nwait 1\n" + tapDestroy +
+                                                tapCell + "wait 1\nscreenshot " + merged.string() + "\n" + tapBack + "frames 3\nscreenshot " +
+                                                logo.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t puzzle = runLog.find("scene \"MergeGame\"");
+    ASSERT_NE(puzzle, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Logo\"", puzzle), std::string::npos) << "the way back leads to the logo\n" << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    ExpectPicture(merged);
+    ExpectPicture(logo);
+
+    // The puzzle's own preferences: the chain scored, the destroy cost one of three energy.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_GT(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 0);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
 TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
     const std::filesystem::path script = folder / "long.txt";
     std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
@@ -285,6 +337,74 @@ TEST_F(ExecutableTest, ASaveExportedInOneDataFolderIsImportedIntoAFreshOneWithEv
     const Outcome refused = runIn(fresh, "--import-save " + Quoted(folder / "bad.txt") + " < " + Quoted(folder / "yes.txt"));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_NE(refused.output.find("nothing changed"), std::string::npos) << refused.output;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two runs of the same script with the same step, seed and clock leave the same bytes: the
+// log and every screenshot. With the store-page check on, the server answers at once in one
+// run and late in the other; the reply still lands at the same frame.
+TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    const std::string tapField = TapOn("NameField");
+    const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
+    session.reset();
+
+    int delayMs = 0;
+    engine::test::TestHttpServer store([&delayMs](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        return engine::test::TestHttpServer::Response(200, "<html>KVR_9.9.9</html>");
+    });
+    ASSERT_NE(store.Port(), 0);
+
+    struct Replay { std::string log; std::string early; std::string late; };
+    const auto replay = [&](const std::string& run, const std::string& extra) {
+        const std::filesystem::path runFolder = folder / run;
+        std::filesystem::create_directories(runFolder);
+        data = runFolder / "data";
+        // The reply is due 30 frames after the logo scene asks; the first picture comes after it.
+        const std::string script = "frames 40\nscreenshot " + (runFolder / "early.png").string() + "\n" + tapStart + "frames 2\n" + tapField + "type 하늘\n" + tapConfirm +
+                                   "frames 3\ntap 360 640\nwait 2\nscreenshot " + (runFolder / "late.png").string() + "\n";
+        std::ofstream(runFolder / "script.txt") << script;
+        const Outcome outcome = Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 " + extra +
+                                            " --script " + Quoted(runFolder / "script.txt"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        std::string text = Log();
+        for (std::size_t at; (at = text.find(runFolder.string())) != std::string::npos;)
+            text.replace(at, runFolder.string().size(), "RUN");
+        return Replay{text, ReadFile(runFolder / "early.png"), ReadFile(runFolder / "late.png")};
+    };
+    const auto expectSame = [](const Replay& a, const Replay& b) {
+        EXPECT_EQ(a.log, b.log);
+        EXPECT_FALSE(a.early.empty());
+        EXPECT_TRUE(a.early == b.early) << "first screenshot differs";
+        EXPECT_TRUE(a.late == b.late) << "second screenshot differs";
+    };
+
+    // Offline assets of the fixture: no check.
+    const Replay offline = replay("offline1", "");
+    expectSame(offline, replay("offline2", ""));
+
+    // A store page with a newer version, asked for by a scripted run.
+    std::ofstream(assets / "Settings" / "app_settings.json", std::ios::trunc)
+        << R"({"storePageUrl": ")" << store.Url("/store") << R"("})";
+    const Replay quick = replay("online1", "--version-check");
+    delayMs = 400;
+    const Replay slow = replay("online2", "--version-check");
+    expectSame(quick, slow);
+    EXPECT_EQ(store.Requests().size(), 2u);
+    EXPECT_NE(quick.log.find("false : KVR_9.9.9 : KVR_1.0.0"), std::string::npos) << quick.log;
+    EXPECT_FALSE(quick.early == offline.early) << "the update offer is on the first picture";
+
+    // Without --version-check a scripted run does not ask.
+    replay("unasked", "");
+    EXPECT_EQ(store.Requests().size(), 2u);
 }
 
 } // namespace
