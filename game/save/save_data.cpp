@@ -196,23 +196,23 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
     _batchDepth = 0;
 
     engine::Status result = engine::Status::Ok();
-    if (kept && !_batchFailed && _unsaved) {
-        // Changes already waiting in memory commit with this batch, whole.
-        SaveTagWriter writer(store, filename, &_kept);
-        WriteWholeState(writer);
-        if (!writer.Result()) _batchFailed = true;
-    }
-    if (!kept || _batchFailed) {
+    if (!kept) {
         store.RollbackBatch();
-        result = engine::Status::Fail(kept ? "a write of the batch failed" : "the batch is abandoned");
-    } else if (result = store.CommitBatch(); !result) {
-        LogError(operation, "not saved", result.Message());
+        UndoBatch();
+        result = engine::Status::Fail("the batch is abandoned");
     } else {
-        NoteWrite(operation, result);
+        engine::Status saved = _batchFailed ? engine::Status::Fail("a write of the batch failed") : engine::Status::Ok();
+        if (saved && _unsaved) {
+            // Changes already waiting in memory commit with this batch, whole.
+            SaveTagWriter writer(store, filename, &_kept);
+            WriteWholeState(writer);
+            saved = writer.Result();
+        }
+        if (saved) saved = store.CommitBatch();
+        else store.RollbackBatch();
+        // A batch that cannot be written stays whole in memory and is written, whole, later.
+        NoteWrite(operation, saved);
     }
-    // A batch that cannot be stored is not made: the purchase or reward is refused whole, and
-    // its caller says so. What was already waiting in memory waits on.
-    if (!result) UndoBatch();
     _batchUndo.clear();
     return result;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The player's whole persistent state and the only way to change it. Every operation changes
 // memory and writes the changed tags to "SavedData.txt" in the tagged save store before it
-// returns, several tags as one batch. When a single operation's write fails (a full disk, an
-// I/O error; the store has already retried it after a checkpoint) the change stays in memory:
-// the game plays on, UnsavedSince tells since when progress is not stored, and the whole state
-// is written, as one transaction, by the next operation or by the retry every few seconds,
-// until a write works. A Batch that cannot be stored is undone instead (see Batch).
+// returns, several tags as one batch. A write that fails (a full disk, an I/O error; the store
+// has already retried it after a checkpoint) keeps the change in memory: the game plays on,
+// UnsavedSince tells since when progress is not stored, and the whole state is written, as one
+// transaction, by the next operation or by the retry every few seconds, until a write works.
 // Currency operations also publish Event_UpdateCurrency (before the write).
 //
 // It also keeps the backups of the save store (SaveBackupSchedule) while it lives.
@@ -118,13 +117,13 @@ public:
     void AddTempData(eTempData type);
 
     // Runs `body` as one durable batch: every operation it calls writes into one store
-    // transaction, committed when `body` returns true. When `body` returns false or any write
-    // fails, nothing of it is stored and every field it changed is restored in memory (the
-    // currency totals are published again): a purchase that cannot be stored is not made.
-    // Changes of single operations still waiting in memory (see UnsavedSince) commit with the
-    // batch. A Batch inside a Batch joins the outer one; its false fails the whole outer
-    // batch. Purchases, rewards and board changes go through here, so a kill at any point
-    // leaves the state before or after, never half of it.
+    // transaction, committed when `body` returns true. When `body` returns false, nothing of
+    // it is stored and every field it changed is restored in memory (the currency totals are
+    // published again); that is the only failure returned. When a write fails, the batch
+    // stays whole in memory as unsaved and is written whole later (see UnsavedSince), with
+    // anything else still waiting. A Batch inside a Batch joins the outer one; its false
+    // fails the whole outer batch. Purchases, rewards and board changes go through here, so a
+    // kill at any point leaves the state before or after, never half of it.
     engine::Status Batch(std::string_view operation, const std::function<bool()>& body);
     bool InBatch() const { return _batchDepth > 0; }
 
