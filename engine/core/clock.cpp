@@ -41,12 +41,25 @@ std::int64_t SecondsOfDay(std::int64_t us) { return FloorDiv(us, kUsPerSecond) -
 
 struct ClockState {
     bool fixed = false;
-    DateTime now;
+    DateTime now; // local
+    std::int64_t utcOffset = 0;
 };
 
 ClockState& State() {
     static ClockState state;
     return state;
+}
+
+std::int64_t SystemUtcOffset() {
+    const std::time_t secs = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&secs, &local);
+    return local.tm_gmtoff;
+}
+
+DateTime SystemUtcNow() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return DateTime::FromMicroseconds(std::chrono::duration_cast<std::chrono::microseconds>(since).count());
 }
 
 DateTime SystemNow() {
@@ -110,10 +123,27 @@ DateTime Clock::Now() { return State().fixed ? State().now : SystemNow(); }
 void Clock::SetFixed(DateTime start) {
     State().fixed = true;
     State().now = start;
+    State().utcOffset = 0;
 }
 
-void Clock::UseSystem() { State().fixed = false; }
+void Clock::UseSystem() {
+    State().fixed = false;
+    State().utcOffset = 0;
+}
 bool Clock::IsFixed() { return State().fixed; }
+
+DateTime Clock::UtcNow() {
+    return State().fixed ? State().now.AddSeconds(static_cast<double>(-State().utcOffset)) : SystemUtcNow();
+}
+
+std::int64_t Clock::UtcOffsetSeconds() { return State().fixed ? State().utcOffset : SystemUtcOffset(); }
+
+void Clock::SetFixedUtcOffset(std::int64_t seconds) {
+    if (!State().fixed) return;
+    const DateTime utc = UtcNow();
+    State().utcOffset = seconds;
+    State().now = utc.AddSeconds(static_cast<double>(seconds));
+}
 
 void Clock::Advance(double seconds) {
     if (State().fixed) State().now = State().now.AddSeconds(seconds);

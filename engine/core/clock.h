@@ -1,6 +1,7 @@
 #pragma once
 // The wall clock (local date-time). The game reads it through Clock::Now(); the executable and
-// tests may fix it to a start moment that then advances with the frames.
+// tests may fix it to a start moment that then advances with the frames. UtcNow is the same
+// moment in UTC: what stored times use, so a trip across time zones moves nothing.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,12 @@ public:
     // Back to the machine's local time.
     static void UseSystem();
     static bool IsFixed();
+    // The same moment as Now() in UTC, and local minus UTC in seconds. A fixed clock's start is
+    // taken as UTC plus the fixed offset (0 until SetFixedUtcOffset).
+    static DateTime UtcNow();
+    static std::int64_t UtcOffsetSeconds();
+    // A fixed clock moved to another time zone: local time jumps, UTC stays.
+    static void SetFixedUtcOffset(std::int64_t seconds);
     // Frame driver: a fixed clock moves with the unscaled frame steps.
     static void Advance(double seconds);
 };

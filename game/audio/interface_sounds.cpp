@@ -50,12 +50,25 @@ void InterfaceSounds::Register(engine::AudioController& audio) {
     audio.RegisterSound("ButtonBubble",
                         SoundRecipe().Add(SynthTone(Waveform::Sine, 420, 0.12f).SweepTo(980).Shape(0.003f, 0.05f, 0.5f, 0.04f).Gain(0.5f)),
                         kSoundCategory);
+    // The character's speech bubble popping up: a soft, short blip.
+    audio.RegisterSound("BubbleButton1",
+                        SoundRecipe().Add(SynthTone(Waveform::Sine, 660, 0.08f).SweepTo(880).Shape(0.002f, 0.03f, 0.4f, 0.03f).Gain(0.35f)),
+                        kSoundCategory);
     // A refused action: two low buzzes.
     audio.RegisterSound("ERROR",
                         SoundRecipe()
                             .Add(SynthTone(Waveform::Square, 160, 0.09f).Duty(0.4f).Gain(0.3f))
                             .Add(SynthTone(Waveform::Square, 120, 0.14f).At(0.11f).Duty(0.4f).Gain(0.3f)),
                         kSoundCategory);
+    // An upgrade bought: three rising chimes.
+    SoundRecipe levelUp;
+    constexpr std::array<float, 3> kChimes{659.25f, 830.61f, 987.77f};
+    for (std::size_t i = 0; i < kChimes.size(); ++i)
+        levelUp.Add(SynthTone(Waveform::Triangle, kChimes[i], 0.12f)
+                        .At(0.07f * static_cast<float>(i))
+                        .Shape(0.003f, 0.05f, 0.5f, 0.05f)
+                        .Gain(0.4f));
+    audio.RegisterSound("Enchant_Level_Up", levelUp, kSoundCategory);
 }
 
 } // namespace game

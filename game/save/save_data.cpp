@@ -9,6 +9,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
 #include "game/frame/event_update_currency.h"
+#include "game/save/boss_stage_range.h"
 #include "game/save/cloud_preferences.h"
 #include "game/save/cloud_save_string.h"
 #include "game/save/save_tag_reader.h"
@@ -69,6 +70,7 @@ engine::Status SaveData::LoadData() {
     SaveState loaded;
     SaveTagReader reader(engine::Stores::Save(), filename);
     SaveState::Visit(loaded, SaveOrder::LoadData, reader);
+    ClampBossStage(loaded);
     State() = loaded;
     InitClothHairInventory();
     engine::Status read = reader.Result();
@@ -222,7 +224,15 @@ void SaveData::SetBossChallenge(bool bossChallenge) {
     Stage = stageBefore;
 }
 
-void SaveData::NextBossStage() { AddTempData(eTempData::BossStage); }
+void SaveData::NextBossStage() {
+    // The last boss stage stays the last: one more would take the boss's health past 32 bits.
+    SetTempData(eTempData::BossStage, std::min(GetBossStage() + 1, BossStageRange::kMax));
+}
+
+void SaveData::ClampBossStage(SaveState& state) {
+    int& bossStage = state.ListTemp[static_cast<int>(eTempData::BossStage)];
+    bossStage = BossStageRange::Clamp(bossStage);
+}
 
 // ---- Weapon and costumes ------------------------------------------------------------------
 
@@ -296,6 +306,7 @@ engine::Status SaveData::LoadCloudData(std::string_view data) {
         LogError("LoadCloudData", "the preferences cannot be stored, nothing changed", stored.Message());
         return stored;
     }
+    ClampBossStage(parsed->state);
     const SaveState before = State();
     State() = parsed->state;
     if (engine::Status saved = TotalSaveData(); !saved) {

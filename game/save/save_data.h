@@ -61,6 +61,7 @@ public:
     // true: the player retreats from the boss to the stage before it; false: back to the boss.
     void SetBossChallenge(bool bossChallenge);
     int GetBossStage() const { return ListTemp[static_cast<int>(eTempData::BossStage)]; }
+    // Up to BossStageRange::kMax.
     void NextBossStage();
 
     // Weapon and costumes.
@@ -125,6 +126,8 @@ private:
     void ChangeCurrency(std::string_view operation, std::int64_t& field, std::int64_t value, const SaveTag& tag);
     void PublishCurrency() const;
     static void RefreshDressingRoom();
+    // A boss stage read from outside (the file, a cloud string) is brought into range.
+    static void ClampBossStage(SaveState& state);
     // Inside a Batch: keeps the field's value so a failed batch can put it back.
     template <typename T>
     void RememberForBatch(T& field);

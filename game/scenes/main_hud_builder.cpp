@@ -14,10 +14,12 @@ namespace {
 using engine::GameObject;
 
 // The column of side buttons at the battlefield's right edge, below the stage display.
-constexpr float kSideTop = 310;
-constexpr float kSideButtonSize = 96;
-constexpr float kSideStep = 112;
-constexpr float kSideRight = 16;
+// A row at the top left, under the currency bar and above the monster's portrait; the stage
+// panel's right holds the boss buttons and the side columns below hold the reward buttons.
+constexpr float kSideTop = 94;
+constexpr float kSideButtonSize = 64;
+constexpr float kSideStep = 72;
+constexpr float kSideLeft = 12;
 const engine::Color kTalkInk{0.29f, 0.18f, 0.1f, 1};
 
 } // namespace
@@ -32,24 +34,25 @@ MainHudBuilder::Hud MainHudBuilder::Build(UIManager& ui, GameObject* canvas) {
     bubble->SetActive(false);
     ui._topTalk = bubble;
 
-    hud.sideButtons = UiBuilder::Node(canvas, "SideButtons", {1, 1}, {-kSideRight, -kSideTop}, {kSideButtonSize, 500},
-                                      {1, 1});
-    // Filled by the boss and quest scene data, at the left edge.
-    hud.bossButtonPlace = UiBuilder::Node(canvas, kBossButtonPlace, {0, 1}, {16, -540}, {120, 120}, {0, 1});
-    hud.questButtonPlace = UiBuilder::Node(canvas, kQuestButtonPlace, {0, 1}, {150, -540}, {120, 120}, {0, 1});
+    hud.sideButtons = UiBuilder::Node(canvas, "SideButtons", {0, 1}, {kSideLeft, -kSideTop},
+                                      {kSideStep * 3, kSideButtonSize}, {0, 1});
+    // Filled by the boss and quest scene data: the boss button on the grass between the fighters,
+    // the quest button at the foot of the left column of reward buttons.
+    hud.bossButtonPlace = UiBuilder::Node(canvas, kBossButtonPlace, {0.5f, 1}, {0, -590}, {120, 120}, {0.5f, 1});
+    hud.questButtonPlace = UiBuilder::Node(canvas, kQuestButtonPlace, {0, 1}, {0, -540}, {104, 92}, {0, 1});
     return hud;
 }
 
 GameObject* MainHudBuilder::AddSideButton(GameObject* sideButtons, const char* name, std::string_view icon,
                                           std::string_view labelKey, std::function<void()> onClick) {
-    const float y = -static_cast<float>(sideButtons->ChildCount()) * kSideStep;
-    GameObject* button = UiBuilder::Node(sideButtons, name, {0.5f, 1}, {0, y}, {kSideButtonSize, kSideButtonSize},
-                                         {0.5f, 1});
+    const float x = static_cast<float>(sideButtons->ChildCount()) * kSideStep;
+    GameObject* button = UiBuilder::Node(sideButtons, name, {0, 1}, {x, 0}, {kSideButtonSize, kSideButtonSize},
+                                         {0, 1});
     UiBuilder::AddButton(button, ArtPaths::kButtonRound, "", 1, engine::Color::White(), std::move(onClick));
-    GameObject* picture = UiBuilder::Node(button, "Icon", {0.5f, 0.5f}, {0, 6}, {64, 64});
+    GameObject* picture = UiBuilder::Node(button, "Icon", {0.5f, 0.5f}, {0, 6}, {44, 44});
     UiBuilder::AddImage(picture, icon)->SetRaycastTarget(false);
-    GameObject* label = UiBuilder::Node(button, "Label", {0.5f, 0}, {0, 2}, {120, 26}, {0.5f, 0});
-    UiBuilder::AddText(label, UiBuilder::Local(labelKey), 18, engine::Color::White(), engine::TextAnchor::MiddleCenter,
+    GameObject* label = UiBuilder::Node(button, "Label", {0.5f, 0}, {0, 0}, {kSideStep, 20}, {0.5f, 0});
+    UiBuilder::AddText(label, UiBuilder::Local(labelKey), 14, engine::Color::White(), engine::TextAnchor::MiddleCenter,
                        engine::FontStyle::Bold)
         ->SetRaycastTarget(false);
     return button;

@@ -2,7 +2,8 @@
 // Scene data of "Main": the camera over the battlefield, the background, the battle (its
 // battlefield, stage display and battle popups come from the battle scene data), the currency
 // bar with its reward icon pools, the character dialogs, the common popups, the toast, the
-// connecting overlay, the scene's AudioManager and the popup canvases. The places of the merge
+// connecting overlay, the scene's AudioManager and the popup canvases; the reward buttons, the
+// speed control, the witch, the quest button and popup and the return popup (shop_controls_builder.h). The places of the merge
 // board and the bottom menus are empty rectangles that their scene data fills:
 //
 //   screen (720 x 1280)   y from the top
@@ -29,12 +30,17 @@ class UICommonPopup;
 class UICommonPopup2;
 class UIConnecting;
 class UIDialog;
+class UIEnterPopup;
+class UIGameSpeed;
 class UIGoods;
 class GameManager;
 class UIBottomTab;
 class UIContentsUnLock;
 class UIManager;
 class UISetting;
+class UIMyInfo;
+class UIQuestPopup;
+class UIBossStageButton;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -67,6 +73,7 @@ public:
         UIYesOrNoPopup* yesOrNoPopup = nullptr;
         UIToastPopup* toast = nullptr;
         UIConnecting* connecting = nullptr;
+        UIBossStageButton* bossButton = nullptr;
         engine::GameObject* battlefieldPlace = nullptr;
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;
@@ -83,6 +90,10 @@ public:
         UISetting* setting = nullptr;
         // In eLockContents order; scene data that builds a guarded control may move a lock onto it.
         std::array<UIContentsUnLock*, 8> locks{};
+        UIMyInfo* myInfo = nullptr;
+        UIGameSpeed* gameSpeed = nullptr;
+        UIQuestPopup* questPopup = nullptr;
+        UIEnterPopup* enterPopup = nullptr;
     };
 
     // The scene builder.

@@ -17,8 +17,13 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/enum_util.h"
 #include "game/frame/platform_services.h"
+#include "game/menus/e_ui_enchant.h"
+#include "game/menus/ui_enchant.h"
+#include "game/menus/ui_my_room.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
+#include "game/shop/ui_game_speed.h"
+#include "game/shop/ui_shop.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_contents_unlock.h"
 #include "game/ui/ui_dialog.h"
@@ -27,7 +32,9 @@
 
 namespace game {
 
+// Every character line is also logged, so a bug report's log tells what the player was told.
 void UIManager::ShowDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    engine::Log::Info("UIManager dialog: " + str);
     UIDialog* dialog = _playerDialog.Get();
     const SaveData* save = SaveData::instance();
     if (!dialog || !save) return;
@@ -43,6 +50,7 @@ void UIManager::ShowDialog(std::vector<std::string> str, int bodyIndex, int hair
 }
 
 void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::function<void()> endAction) {
+    engine::Log::Info("UIManager dialog: " + str);
     UIDialog* dialog = _selectDialog.Get();
     const SaveData* save = SaveData::instance();
     if (!dialog || !save) return;
@@ -50,9 +58,7 @@ void UIManager::ShowSelectDialog(const std::string& str, Emotion emotion, std::f
                          save->CurrentSelectHair, emotion, std::move(endAction));
 }
 
-} // namespace game
-
-namespace game {
+UIGameSpeed* UIManager::GameSpeed() const { return _uiGameSpeed.Get(); }
 
 void UIManager::SetUiGroup(const std::string& className, engine::Object* obj) { _uiGroups.try_emplace(className, obj); }
 
@@ -72,12 +78,6 @@ std::string Local(std::string_view key) { return GameDataManager::instance()->Ge
 std::string Numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
 // A menu whose only children are its content locks has no content yet.
-bool HasContent(const engine::GameObject& menu) {
-    for (std::size_t i = 0; i < menu.ChildCount(); ++i)
-        if (!menu.Child(i)->GetComponent<UIContentsUnLock>()) return true;
-    return false;
-}
-
 const char* PreferenceOf(eMenu menu) {
     switch (menu) {
     case eMenu::Weapon: return "Weapon";
@@ -134,46 +134,46 @@ void UIManager::SwitchMenu(int menu, int shopIdx) {
     _shopMenu = nullptr;
 
     if (menu == static_cast<int>(eMenu::MyRoom)) CreateMyRoom();
-    if (ShowSceneMenu(_weaponMenuObject, menu == static_cast<int>(eMenu::Weapon), eMenu::Weapon))
+    if (ShowSceneMenu(_weaponMenuObject, menu == static_cast<int>(eMenu::Weapon)))
         TutorialOnce(eMenu::Weapon);
-    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant), eMenu::Enchant))
+    if (ShowSceneMenu(_enchantMenuObject, menu == static_cast<int>(eMenu::Enchant))) {
+        if (UIEnchant* enchant = _enchant.Get()) enchant->SetEnableMenu(static_cast<int>(eUIEnchant::Normal));
         TutorialOnce(eMenu::Enchant);
-    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary), eMenu::Mercenary))
+    }
+    if (ShowSceneMenu(_mercenaryMenuObject, menu == static_cast<int>(eMenu::Mercenary))) {
+        if (UIMercenaryPanel* panel = _mercenaryMenu.Get()) panel->Init();
         TutorialOnce(eMenu::Mercenary);
+    }
     if (menu == static_cast<int>(eMenu::Shop)) CreateShop(shopIdx);
 
     if (UIBottomTab* tab = _bottonTab.Get()) tab->SetBottomTab(menu);
     _beforeMenu = menu;
 }
 
-bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown, eMenu which) {
+bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown) {
     engine::GameObject* object = menu.Get();
     if (!object) return false;
     object->SetActive(shown);
-    if (!shown) return false;
-    if (!HasContent(*object)) ReportMissing(std::string("the ") + std::string(EnumUtil::NameOf(which)) + " menu");
-    return true;
+    return shown;
 }
 
 engine::GameObject* UIManager::CreateMenu(const char* path) {
-    if (!engine::Templates::Has(path)) {
-        ReportMissing(std::string("the template ") + path);
-        return nullptr;
-    }
     return engine::Templates::Instantiate(path, _templateMenuParent.Get());
 }
 
 void UIManager::CreateMyRoom() {
     _myRoomMenu = CreateMenu(kMyRoomTemplate);
-    if (_myRoomMenu.Get()) TutorialOnce(eMenu::MyRoom);
+    engine::GameObject* root = _myRoomMenu.Get();
+    if (!root) return;
+    if (UIMyRoom* room = root->GetComponentInChildren<UIMyRoom>()) room->Init();
+    TutorialOnce(eMenu::MyRoom);
 }
 
-void UIManager::CreateShop(int) { _shopMenu = CreateMenu(kShopTemplate); }
-
-void UIManager::ReportMissing(const std::string& what) {
-    if (std::find(_reportedMissing.begin(), _reportedMissing.end(), what) != _reportedMissing.end()) return;
-    _reportedMissing.push_back(what);
-    engine::Log::Info("UIManager: " + what + " has no content yet");
+void UIManager::CreateShop(int shopIdx) {
+    _shopMenu = CreateMenu(kShopTemplate);
+    engine::GameObject* root = _shopMenu.Get();
+    if (!root) return;
+    if (UIShop* shop = root->GetComponentInChildren<UIShop>()) shop->Init(shopIdx);
 }
 
 // --- Start, back key ---------------------------------------------------------------------

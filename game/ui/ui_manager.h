@@ -24,6 +24,8 @@ namespace game {
 
 class UIBottomTab;
 class UIDialog;
+class UIEnchant;
+class UIGameSpeed;
 class UISetting;
 
 class UIManager : public engine::Component {
@@ -45,6 +47,7 @@ public:
     engine::GameObject* MyRoom() const { return _myRoomMenu.Get(); }
     engine::GameObject* ShopMenu() const { return _shopMenu.Get(); }
     UIMercenaryPanel* MercenaryMenu() const { return _mercenaryMenu.Get(); }
+    UIGameSpeed* GameSpeed() const;
 
     // The menu switch; refused (with the character's line) while a merge effect plays, for the
     // mercenary menu at the maximum level and when leaving my room with an unconfirmed costume.
@@ -102,6 +105,8 @@ public:
     // Where the template menus are created.
     engine::Handle<engine::GameObject> _templateMenuParent;
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
+    engine::Handle<UIEnchant> _enchant;
+    engine::Handle<UIGameSpeed> _uiGameSpeed;
     std::vector<engine::Handle<engine::GameObject>> _arrGoldBuff;
     std::vector<engine::Handle<engine::GameObject>> _arrExpBuff;
     std::vector<engine::Handle<engine::GameObject>> _arrSpeedBuff;
@@ -123,9 +128,8 @@ private:
     void CreateShop(int shopIdx);
     // Creates a template menu, or logs once that its content has not come yet.
     engine::GameObject* CreateMenu(const char* path);
-    // Shows or hides a menu of the scene; false when it holds no content yet (logged once).
-    bool ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown, eMenu which);
-    void ReportMissing(const std::string& what);
+    // Shows or hides a menu of the scene; true when it is now shown.
+    bool ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bool shown);
     // Plays a menu tutorial the first time only (a stored preference per menu).
     void TutorialOnce(eMenu menu);
     void PlayTutorial(std::string_view keyPrefix, const std::vector<Emotion>& emotions);
@@ -136,7 +140,6 @@ private:
     engine::Handle<engine::GameObject> _myRoomMenu;
     engine::Handle<engine::GameObject> _shopMenu;
     std::map<std::string, engine::Handle<engine::Object>, std::less<>> _uiGroups;
-    std::vector<std::string> _reportedMissing;
 };
 
 } // namespace game

@@ -18,9 +18,11 @@
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
 #include "tests/e2e/e2e_fixture.h"
 #include "tests/e2e/png_picture.h"
+#include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace e2e {
 namespace {
@@ -229,6 +231,52 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
+}
+
+TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
+    // Aim with the scenes in this process, played as the script will play them: same seed, clock
+    // and frames, so the board the script meets is this one.
+    engine::Random::Seed(7);
+    Start();
+    Game().Frames(3);
+    const std::string tapMergeGame = TapOn("MergeGame");
+    Game().Tap("MergeGame");
+    Game().Frames(3);
+    const std::string tapPlay = TapOn("Play");
+    Game().Tap("Play");
+    std::string drag = "drag";
+    for (const engine::Vec2 point : game::Zentile::test::ScreenPath(game::Zentile::GridItemManager::Instance()->Grid().FindPossibleChain())) {
+        const engine::Vec2 target = engine::Screen::ToTarget(point);
+        drag += " " + std::to_string(static_cast<int>(target.x)) + " " + std::to_string(static_cast<int>(target.y));
+    }
+    const std::string tapDestroy = TapOn("Destroy");
+    const std::string tapBack = TapOn("Back");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({6, 0}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path merged = ScreenshotPath("executable_puzzle_merged.png");
+    const std::filesystem::path logo = ScreenshotPath("executable_puzzle_back_at_logo.png");
+    const Outcome run = RunScript("puzzle", "frames 3\n" + tapMergeGame + "frames 3\n" + tapPlay + drag + "\nwait 1\n" + tapDestroy +
+                                                tapCell + "wait 1\nscreenshot " + merged.string() + "\n" + tapBack + "frames 3\nscreenshot " +
+                                                logo.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t puzzle = runLog.find("scene \"MergeGame\"");
+    ASSERT_NE(puzzle, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Logo\"", puzzle), std::string::npos) << "the way back leads to the logo\n" << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    ExpectPicture(merged);
+    ExpectPicture(logo);
+
+    // The puzzle's own preferences: the chain scored, the destroy cost one of three energy.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_GT(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 0);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ namespace {
 using game::eMenu;
 using game::UIManager;
 
-// Stand-ins for the template menus that later scene data registers; each instance counts.
+// Stand-ins for the template menus that count their instances.
 struct MenuTemplates {
     int myRooms = 0;
     int shops = 0;
@@ -87,20 +87,6 @@ TEST_F(MainMenusTest, EveryTabSwitchesItsMenuAndTheTemplateMenusAreMadeAfreshOnE
     EXPECT_EQ(templates.shops, 3);
     EXPECT_FALSE(Game().Named("MyRoomMenu3"));
     EXPECT_TRUE(Game().IsShown("ShopMenu3"));
-}
-
-TEST_F(MainMenusTest, AMenuWithoutContentOrTemplateShowsItsPlaceAndIsLoggedOnce) {
-    StartInMain(); // no template registered
-    ReachStage(70);
-    Ui().SelectMenu(static_cast<int>(eMenu::MyRoom));
-    Ui().SelectMenu(static_cast<int>(eMenu::Enchant));
-    Ui().SelectMenu(static_cast<int>(eMenu::MyRoom));
-    Ui().SelectMenu(static_cast<int>(eMenu::Enchant));
-    Game().Frames(1);
-    EXPECT_EQ(Ui().BeforeMenu(), static_cast<int>(eMenu::Enchant));
-    EXPECT_TRUE(Game().IsShown("EnchantMenu"));
-    EXPECT_EQ(log.Count("UIManager: the template UIPanel/Canvas_MyRoom has no content yet"), 1);
-    EXPECT_EQ(log.Count("UIManager: the Enchant menu has no content yet"), 1);
 }
 
 TEST_F(MainMenusTest, EveryRefusedSwitchSaysWhyAndLeavesTheMenusAsTheyWere) {

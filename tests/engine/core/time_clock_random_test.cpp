@@ -48,6 +48,22 @@ TEST(ClockTest, FixedClockAdvancesWithUnscaledFrames) {
     EXPECT_FALSE(Clock::IsFixed());
 }
 
+TEST(ClockTest, FixedClockKeepsUtcAcrossTimeZones) {
+    Clock::SetFixed(*DateTime::Parse("2026-06-01T12:00:00"));
+    EXPECT_EQ(Clock::UtcNow(), Clock::Now());
+    Clock::SetFixedUtcOffset(9 * 3600); // a flight to UTC+9
+    EXPECT_EQ(Clock::Now().ToIsoString(), "2026-06-01T21:00:00");
+    EXPECT_EQ(Clock::UtcNow().ToIsoString(), "2026-06-01T12:00:00");
+    EXPECT_EQ(Clock::UtcOffsetSeconds(), 9 * 3600);
+    Clock::Advance(60);
+    EXPECT_EQ(Clock::UtcNow().ToIsoString(), "2026-06-01T12:01:00");
+    Clock::SetFixed(*DateTime::Parse("2026-06-01T12:00:00"));
+    EXPECT_EQ(Clock::UtcOffsetSeconds(), 0); // a new start forgets the zone
+    Clock::UseSystem();
+    // The system's UTC and local readings differ by its offset (to the second they were read in).
+    EXPECT_NEAR(Clock::Now().SecondsSince(Clock::UtcNow()), static_cast<double>(Clock::UtcOffsetSeconds()), 2.0);
+}
+
 TEST(ClockTest, ParsesAndRejectsDateTimes) {
     struct Case { const char* text; bool valid; };
     const Case cases[] = {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/clock.h"
+#include "game/save/stored_times.h"
 #include "game/shop/daily_reward_controller.h"
 #include "tests/game/battle/battle_scene_fixture.h"
 
@@ -20,6 +21,14 @@ protected:
         engine::Clock::UseSystem();
     }
     UIMyInfo& Info() { return *scene.myInfo; }
+    // A reward button whose stored next availability is `left` seconds away. Its kind waits a
+    // day after use, so a cool-down over an hour is not pulled in by the clock rule.
+    DailyRewardController* LongCoolDownButton(double left) {
+        EXPECT_TRUE(StoredTimes::Set(DailyRewardController::DAILY_QUEST, engine::Clock::UtcNow().AddSeconds(left)));
+        auto* button = scene.canvas->AddComponent<DailyRewardController>();
+        button->_rewardState = eDailyRewardController::DAILY_QUEST;
+        return button;
+    }
     // Long buff times run on a coarse step.
     void RunCoarse(double seconds) {
         engine::FrameDriver coarse(*world, 0.25);
@@ -67,9 +76,8 @@ TEST_F(UIMyInfoTest, ARestartedBuffIsNotCutShortByItsEarlierTimer) {
 TEST_F(UIMyInfoTest, GoldBuffResumesFromTheRewardButtonsCoolDown) {
     CreateData();
     Build();
-    auto* button = scene.canvas->AddComponent<DailyRewardController>();
-    button->_nextRewardTime = engine::Clock::Now().AddSeconds(3600 + 2 * 60 + 10.5); // half a second of margin for the first frames
-    Info().GoldBuff = button;
+    // half a second of margin for the first frames
+    Info().GoldBuff = LongCoolDownButton(3600 + 2 * 60 + 10.5);
     Frames(3);
     EXPECT_TRUE(Gm().IsGoldX2);
     EXPECT_TRUE(Info()._buffGold->ActiveSelf());
@@ -84,9 +92,7 @@ TEST_F(UIMyInfoTest, NoGoldBuffIsResumedWithFiveSecondsOrLessOrNoCoolDown) {
     for (double left : {5.0, -10.0}) {
         CreateData();
         Build();
-        auto* button = scene.canvas->AddComponent<DailyRewardController>();
-        button->_nextRewardTime = engine::Clock::Now().AddSeconds(left);
-        Info().GoldBuff = button;
+        Info().GoldBuff = LongCoolDownButton(left);
         Frames(3);
         EXPECT_FALSE(Gm().IsGoldX2) << left;
         EXPECT_FALSE(Info()._buffGold->ActiveSelf()) << left;

@@ -1,0 +1,232 @@
+#include "game/scenes/my_room_template.h"
+
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/art/art_paths.h"
+#include "game/data/game_data_manager.h"
+#include "game/menus/ui_item_info_popup.h"
+#include "game/menus/ui_item_slot.h"
+#include "game/menus/ui_my_room.h"
+#include "game/menus/ui_my_room_inventory_popup.h"
+#include "game/menus/ui_slot_in_item.h"
+#include "game/scenes/character_dialog_builder.h"
+#include "game/scenes/ui_builder.h"
+#include "game/ui/ui_dialog.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Handle;
+
+// Screen layout from the top: the menu band of "Main" is 720 .. 1140; the inventory rises
+// above it to 560 so four rows of slots fit under the tabs.
+constexpr float kBandTop = 720;
+constexpr float kBandHeight = 420;
+constexpr float kInventoryTop = 560;
+constexpr float kInventoryHeight = 580;
+constexpr float kSlot = 104;
+constexpr float kPortraitScale = 0.78f;
+const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
+const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
+
+GameObject* Band(GameObject* root, const char* name, float top, float height) {
+    GameObject* band = GameObject::Create(name, root);
+    engine::RectTransform* rect = engine::RectTransform::Ensure(band);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, -top});
+    return band;
+}
+
+engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                    int fontSize, engine::Color colour, engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
+    GameObject* object = UiBuilder::Node(parent, name, anchor, position, size);
+    engine::Text* text = UiBuilder::AddText(object, "", fontSize, colour, alignment, engine::FontStyle::Bold);
+    text->SetSupportRichText(true);
+    return text;
+}
+
+void Room(GameObject* band, UIMyRoom* room) {
+    UiBuilder::AddImage(band, ArtPaths::kPanelDark);
+    GameObject* portrait = UiBuilder::Node(band, "Portrait", {0, 0.5f}, {170, -30}, {0, 0});
+    portrait->SetLocalScale({kPortraitScale, kPortraitScale, 1});
+    auto* layers = portrait->AddComponent<UIDialog>();
+    CharacterDialogBuilder::BuildPortrait(portrait, layers);
+    room->_portrait = layers;
+    room->_hairBack = layers->_hairBack;
+    room->_body = layers->_body;
+    room->_face = layers->_face;
+    room->_hairFront = layers->_hairFront;
+}
+
+void Slot(GameObject* row, UIItemSlot* slotRow, UIMyRoomInventoryPopup* inventory, int slot) {
+    GameObject* object = UiBuilder::Node(row, "Slot" + std::to_string(slot), {0, 0.5f},
+                                         {static_cast<float>(slot) * (kSlot + 14), 0}, {kSlot, kSlot}, {0, 0.5f});
+    auto* item = object->AddComponent<UISlotInItem>();
+    item->Parent = inventory;
+    item->BackImage = UiBuilder::AddImage(object, ArtPaths::kSlotLocked);
+    auto* button = object->AddComponent<engine::Button>();
+    button->OnClick().AddListener([row = Handle<UIItemSlot>(slotRow), slot] {
+        if (UIItemSlot* target = row.Get()) target->SetBtn(slot);
+    });
+    GameObject* icon = UiBuilder::Node(object, "Icon", {0.5f, 0.5f}, {0, 0}, {88, 88});
+    item->IconImage = UiBuilder::AddImage(icon, "");
+    item->IconImage->SetRaycastTarget(false);
+    GameObject* frame = UiBuilder::Fill(object, "Select", -4, -4, -4, -4);
+    UiBuilder::AddImage(frame, ArtPaths::kSlotSelect)->SetRaycastTarget(false);
+    item->Select = frame;
+    item->UnLockCondition = Label(object, "UnLockCondition", {0.5f, 0}, {0, 14}, {kSlot, 26}, 16, kDark);
+    GameObject* mark = UiBuilder::Node(object, "NotiMark", {1, 1}, {-14, -14}, {32, 32});
+    UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
+    item->NotiMark = mark;
+    slotRow->arrItem[static_cast<std::size_t>(slot)] = item;
+}
+
+void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab, int records) {
+    const int t = static_cast<int>(tab);
+    InventoryTab& inventoryTab = inventory->_tab[static_cast<std::size_t>(t)];
+    GameObject* button = UiBuilder::Node(popup, t == 0 ? "TabCloth" : "TabHair", {0, 1},
+                                         {30 + static_cast<float>(t) * 190, -20}, {180, 64}, {0, 1});
+    inventoryTab.BackImage = UiBuilder::AddImage(button, ArtPaths::kTabOff);
+    auto* click = button->AddComponent<engine::Button>();
+    click->OnClick().AddListener([popupHandle = Handle<UIMyRoomInventoryPopup>(inventory), t] {
+        if (UIMyRoomInventoryPopup* target = popupHandle.Get()) t == 0 ? target->OnTab01() : target->OnTab02();
+    });
+    inventoryTab.Name = Label(button, "Name", {0.5f, 0.5f}, {0, 0}, {170, 56}, 26, kDark);
+
+    GameObject* content = UiBuilder::Fill(popup, t == 0 ? "ClothContent" : "HairContent", 20, 20, 20, 100);
+    inventoryTab.Obj = content;
+    GameObject* list = UiBuilder::Fill(content, "SlotViewList");
+    inventoryTab.SlotViewList = list;
+    const int rows = (records + UIItemSlot::MAX_SLOT - 1) / UIItemSlot::MAX_SLOT;
+    for (int r = 0; r < rows; ++r) {
+        GameObject* row = UiBuilder::Node(list, "Row" + std::to_string(r), {0.5f, 1},
+                                          {0, -static_cast<float>(r) * (kSlot + 10)}, {4 * kSlot + 42, kSlot},
+                                          {0.5f, 1});
+        auto* slotRow = row->AddComponent<UIItemSlot>();
+        slotRow->Tab = tab;
+        slotRow->Parent = inventory;
+        slotRow->spriteBackBuyItem = std::string(ArtPaths::kSlot);
+        slotRow->spriteBackNoBuyItem = std::string(ArtPaths::kSlotLocked);
+        for (int slot = 0; slot < UIItemSlot::MAX_SLOT; ++slot) Slot(row, slotRow, inventory, slot);
+        slotRow->Reload(r);
+    }
+}
+
+UIItemInfoPopup* InfoPopup(GameObject* root) {
+    GameObject* shade = UiBuilder::Fill(root, "InvenInfoPopup");
+    UiBuilder::AddImage(shade, ArtPaths::kShade);
+    auto* info = shade->AddComponent<UIItemInfoPopup>();
+    info->_getSprite = std::string(ArtPaths::kSlot);
+    info->_notGetSprite = std::string(ArtPaths::kSlotLocked);
+    GameObject* window = UiBuilder::Node(shade, "Window", {0.5f, 0.5f}, {0, -60}, {600, 560});
+    UiBuilder::AddImage(window, ArtPaths::kPopup);
+    GameObject* back = UiBuilder::Node(window, "ItemBack", {0, 1}, {40, -40}, {150, 150}, {0, 1});
+    info->_itemBack = UiBuilder::AddImage(back, ArtPaths::kSlot);
+    GameObject* icon = UiBuilder::Node(back, "Icon", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    info->_icon = UiBuilder::AddImage(icon, "");
+    info->_name = Label(window, "Name", {0, 1}, {390, -60}, {380, 44}, 30, kDark);
+    info->_elementInfo = Label(window, "ElementInfo", {0, 1}, {390, -170}, {380, 180}, 18, kDark,
+                               engine::TextAnchor::UpperLeft);
+    info->_desc = Label(window, "Desc", {0.5f, 0.5f}, {0, -50}, {520, 80}, 20, kDark, engine::TextAnchor::UpperLeft);
+    const auto goods = [&](const char* name, float x, std::string_view iconPath) {
+        GameObject* group = UiBuilder::Node(window, name, {0.5f, 0}, {x, 150}, {220, 52});
+        UiBuilder::AddImage(UiBuilder::Node(group, "Icon", {0, 0.5f}, {26, 0}, {48, 48}), iconPath);
+        return std::pair{group, Label(group, "Count", {0, 0.5f}, {140, 0}, {160, 44}, 26, kDark)};
+    };
+    auto [gem, gemCount] = goods("Gem", -120, ArtPaths::kIconGem);
+    auto [gold, goldCount] = goods("Gold", 120, ArtPaths::kIconGold);
+    info->_goods = {gem, gold};
+    info->_gemCount = gemCount;
+    info->_goldCount = goldCount;
+    const Handle<UIItemInfoPopup> handle(info);
+    GameObject* ok = UiBuilder::Node(window, "BtnOK", {0.5f, 0}, {0, 70}, {220, 80});
+    UiBuilder::AddButton(ok, ArtPaths::kButtonBlue, UiBuilder::Local("CommonPopup_Button_Confirm"), 28,
+                         engine::Color::White(), [handle] {
+                             if (UIItemInfoPopup* target = handle.Get()) target->Close();
+                         });
+    info->_btnOK = ok;
+    GameObject* buy = UiBuilder::Node(window, "BtnBuy", {0.5f, 0}, {0, 70}, {220, 80});
+    UiBuilder::AddButton(buy, ArtPaths::kButtonYellow, UiBuilder::Local("MyRoom_BuyAndInfoPopup_Icon_Buy"), 28, kDark,
+                         [handle] {
+                             if (UIItemInfoPopup* target = handle.Get()) target->Buy();
+                         });
+    info->_btnBuy = buy;
+    GameObject* close = UiBuilder::Node(window, "Close", {1, 1}, {-10, -10}, {64, 64}, {1, 1});
+    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kLight, [handle] {
+        if (UIItemInfoPopup* target = handle.Get()) target->Close();
+    });
+    return info;
+}
+
+UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
+    GameObject* popup = Band(root, "InvenPopup", kInventoryTop, kInventoryHeight);
+    UiBuilder::AddImage(popup, ArtPaths::kPanel);
+    auto* inventory = popup->AddComponent<UIMyRoomInventoryPopup>();
+    inventory->_myRoom = room;
+    inventory->_spriteTabSelect = std::string(ArtPaths::kTabOn);
+    inventory->_spriteTabNoSelect = std::string(ArtPaths::kTabOff);
+    const GameDataManager* data = GameDataManager::instance();
+    Tab(popup, inventory, eInventoryTab::Cloth, data ? data->MAX_CLOTH_COUNT() : 0);
+    Tab(popup, inventory, eInventoryTab::Hair, data ? data->MAX_HAIR_COUNT() : 0);
+    const Handle<UIMyRoomInventoryPopup> handle(inventory);
+    GameObject* infoButton = UiBuilder::Node(popup, "InfoBtn", {1, 1}, {-100, -24}, {64, 64}, {1, 1});
+    UiBuilder::AddButton(infoButton, ArtPaths::kButtonRound, "", 20, kLight, [handle] {
+        if (UIMyRoomInventoryPopup* target = handle.Get()) target->OnInfoPopup();
+    });
+    UiBuilder::AddImage(UiBuilder::Node(infoButton, "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}), ArtPaths::kIconInfo)
+        ->SetRaycastTarget(false);
+    inventory->_infoBtn = infoButton;
+    GameObject* close = UiBuilder::Node(popup, "Close", {1, 1}, {-16, -24}, {64, 64}, {1, 1});
+    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kLight, [handle] {
+        if (UIMyRoomInventoryPopup* target = handle.Get()) target->Close();
+    });
+    inventory->_infoPopup = InfoPopup(root);
+    room->_objInvenInfoPopup = inventory->_infoPopup->gameObject();
+    return inventory;
+}
+
+void Build(GameObject& root) {
+    engine::RectTransform::Ensure(&root);
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCameraTag("MainCamera");
+    canvas->SetSortingOrder(MyRoomTemplate::kSortingOrder);
+    auto* room = root.AddComponent<UIMyRoom>();
+
+    GameObject* band = Band(&root, "Room", kBandTop, kBandHeight);
+    Room(band, room);
+    UIMyRoomInventoryPopup* inventory = Inventory(&root, room);
+    room->_objInvenPopup = inventory->gameObject();
+    const Handle<UIMyRoomInventoryPopup> handle(inventory);
+    const auto open = [band, handle](const char* name, float y, const char* key, bool hair) {
+        GameObject* button = UiBuilder::Node(band, name, {1, 0.5f}, {-30, y}, {260, 90}, {1, 0.5f});
+        UiBuilder::AddButton(button, ArtPaths::kButtonYellow, UiBuilder::Local(key), 30, kDark, [handle, hair] {
+            UIMyRoomInventoryPopup* target = handle.Get();
+            if (!target) return;
+            target->Init();
+            if (hair) target->OnTab02();
+        });
+        return button;
+    };
+    GameObject* cloth = open("OpenCloth", 60, "MyRoom_ClothHairPopup_Icon_Cloth", false);
+    open("OpenHair", -60, "MyRoom_ClothHairPopup_Icon_Hair", true);
+    GameObject* mark = UiBuilder::Node(cloth, "NotiMark", {1, 1}, {-4, -4}, {40, 40});
+    UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
+    room->_notiMark = mark;
+}
+
+} // namespace
+
+void MyRoomTemplate::Register() { engine::Templates::Register(std::string(kPath), Build); }
+
+} // namespace game

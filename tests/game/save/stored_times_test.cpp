@@ -1,0 +1,69 @@
+// Wall-clock times in the save file: batched with the player state, kept through a deletion of
+// the preferences, read from the older preference form where that is all there is.
+#include <gtest/gtest.h>
+
+#include "engine/store/stores.h"
+#include "game/save/legacy_time_text.h"
+#include "game/save/stored_times.h"
+#include "tests/game/save/save_fixture.h"
+
+namespace game::save_test {
+namespace {
+
+using engine::DateTime;
+
+const DateTime kWhen = DateTime::FromCivil(2026, 12, 24, 20, 0, 0);
+
+class StoredTimesTest : public SaveFixture {};
+
+TEST_F(StoredTimesTest, SetGetAndClear) {
+    EXPECT_FALSE(StoredTimes::Get("FREE_GEM_BOX"));
+    ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX"), kWhen);
+    ASSERT_TRUE(StoredTimes::Clear("FREE_GEM_BOX"));
+    EXPECT_FALSE(StoredTimes::Get("FREE_GEM_BOX"));
+}
+
+TEST_F(StoredTimesTest, OlderPreferenceIsReadOnceCopiedAndOutlivesANameDeletion) {
+    engine::Clock::SetFixed(kWhen);
+    engine::Clock::SetFixedUtcOffset(9 * 3600);
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("GOLD_X2", LegacyTimeText::Format(kWhen, 9 * 3600)));
+    EXPECT_EQ(StoredTimes::Get("GOLD_X2"), kWhen);
+    ASSERT_TRUE(engine::Stores::Prefs().DeleteAll());
+    EXPECT_EQ(StoredTimes::Get("GOLD_X2"), kWhen);
+    engine::Clock::UseSystem();
+}
+
+TEST_F(StoredTimesTest, ClearedTimeNoLongerFallsBackToThePreference) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("DAILY_QUEST", LegacyTimeText::Format(kWhen, 0)));
+    ASSERT_TRUE(StoredTimes::Clear("DAILY_QUEST"));
+    EXPECT_FALSE(StoredTimes::Get("DAILY_QUEST"));
+}
+
+TEST_F(StoredTimesTest, UnparsablePreferenceReadsAsNoneWithOneLogLine) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("FREE_WEAPON_BOX", "2024-01-02"));
+    EXPECT_FALSE(StoredTimes::Get("FREE_WEAPON_BOX"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "FREE_WEAPON_BOX"));
+}
+
+TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
+    SaveData* save = Start();
+    const std::int64_t gems = save->GemCount();
+    const auto failed = save->Batch("test", [&] {
+        save->AddGem(240);
+        return StoredTimes::Set("FREE_GEM_BOX", kWhen).IsOk() && false;
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_FALSE(StoredTimes::Get("FREE_GEM_BOX"));
+    EXPECT_EQ(save->GemCount(), gems);
+    ASSERT_TRUE(save->Batch("test", [&] {
+        save->AddGem(240);
+        return StoredTimes::Set("FREE_GEM_BOX", kWhen).IsOk();
+    }));
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX"), kWhen);
+    EXPECT_EQ(StoredLong("_gemCount"), gems + 240);
+}
+
+} // namespace
+} // namespace game::save_test
