@@ -105,8 +105,10 @@ void GameManager::Start() {
     RefreshProjectile();
     StartRoutine(AttackCycle());
     InitContentsUnLock(Save().Stage);
-    // Passing the state through its cloud string rewrites every tag, the grants above included.
-    static_cast<void>(Save().LoadCloudData(Save().GetCloudSaveData()));
+    // Rewrites every tag, the grants above included. Not through the cloud string and back:
+    // a cloud load replaces every stored value, the ones the load kept because it could not
+    // read them too.
+    static_cast<void>(Save().TotalSaveData());
 }
 
 void GameManager::GrantReachedMercenaries() {

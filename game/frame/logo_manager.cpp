@@ -16,7 +16,7 @@
 namespace game {
 namespace {
 
-constexpr std::string_view kMyNameKey = "MyName";
+constexpr std::string_view kMyNameKey = LogoManager::kMyNameKey;
 
 void Show(const engine::Handle<engine::GameObject>& object) {
     if (engine::GameObject* target = object.Get()) target->SetActive(true);

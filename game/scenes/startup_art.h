@@ -1,7 +1,7 @@
 #pragma once
 // The art of the start-up scenes, drawn in code: the logo screen and the three story pictures
-// of "Intro". Paths under "Logo/" and "Intro/"; Register once per
-// process. The application icon is the logo's emblem on its sky.
+// of "Intro". Paths under "Logo/" and "Intro/"; Register once per process. The application
+// icon is the logo's emblem on its sky.
 #include <string_view>
 
 #include "engine/render/pixel_image.h"

@@ -1,8 +1,6 @@
 // The game executable itself, run as a child process: what a player starting it from a shell
 // meets, and what it leaves in its data folder. The taps of its scripts are aimed with the
 // logo scene's own layout, read from the scene data in this process.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
@@ -20,76 +19,12 @@
 #include "game/frame/app_settings.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
-#include "tests/e2e/e2e_fixture.h"
+#include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace e2e {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output; // stdout and stderr
-};
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-class ExecutableTest : public E2eTest {
-protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        MakeOfflineAssets();
-    }
-
-    // The shipped assets with the update check switched off, so no run asks the network.
-    void MakeOfflineAssets() {
-        const std::filesystem::path shipped = IDLEMERGE_ASSET_DIR;
-        std::filesystem::create_directories(assets / "Settings");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
-            if (entry.path().filename() != "Settings") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
-        std::ofstream(assets / "Settings" / "app_settings.json") << R"({"isTestMode": true})";
-    }
-
-    Outcome Run(const std::string& environment, const std::string& arguments) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER IDLEMERGE_ASSETS=" + Quoted(assets) +
-                                    " " + environment + " " + Quoted(IDLEMERGE_EXECUTABLE) + " --data-dir " +
-                                    Quoted(data) + " " + arguments + " 2>&1";
-        Outcome outcome;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return outcome;
-        char buffer[4096];
-        while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
-        const int status = ::pclose(pipe);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return outcome;
-    }
-    // A headless scripted run with a fixed step, seed and clock.
-    Outcome RunScript(const std::string& name, const std::string& script) {
-        const std::filesystem::path file = folder / (name + ".txt");
-        std::ofstream(file) << script;
-        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(file));
-    }
-
-    // "tap X Y" on the middle of the named object of the scene in this process.
-    std::string TapOn(std::string_view path) {
-        const engine::GameObject* object = Game().Find(path);
-        if (!object) {
-            ADD_FAILURE() << path;
-            return "";
-        }
-        const engine::Vec2 centre =
-            engine::Screen::ToTarget(object->GetComponent<engine::RectTransform>()->ScreenRect().Center());
-        return "tap " + std::to_string(static_cast<int>(centre.x)) + " " + std::to_string(static_cast<int>(centre.y)) + "\n";
-    }
-
-    std::string Log() const {
-        std::ifstream in(data / "idlemerge.log");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::filesystem::path assets = folder / "assets";
-    std::filesystem::path data = folder / "data";
-};
 
 TEST_F(ExecutableTest, WithoutADisplayTheWindowSuggestsHeadless) {
     const Outcome windowed = Run("", "--seconds 1");
@@ -120,6 +55,12 @@ TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
         // The file is named once, not "a.txt: a.txt: ...".
         EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
     }
+
+    // Scenes are known once the game has registered them, after start-up.
+    const Outcome unknownScene = Run("", "--headless --start-scene Nowhere");
+    EXPECT_EQ(unknownScene.exitCode, 2) << unknownScene.output;
+    EXPECT_NE(unknownScene.output.find("idlemerge: --start-scene: no scene \"Nowhere\"\n"), std::string::npos)
+        << unknownScene.output;
 
     const Outcome version = Run("", "--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -163,6 +104,154 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     EXPECT_NE(secondRun.find("scene \"Main\""), std::string::npos) << secondRun;
     EXPECT_EQ(secondRun.find("scene \"Intro\""), std::string::npos) << "the stored name skips the story";
     ExpectPicture(secondShot);
+}
+
+// The main interface played through the executable with scripts that name what they tap: a new
+// player started straight in "Main" reads the weapon tutorial to its end; then, past every
+// content lock, every bottom menu in turn, the settings through the back key with a coupon
+// redeemed, the work room and a letter. Each step leaves a screenshot.
+TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
+    constexpr const char* kCode = "E2EGO";
+    const std::string salt = "e2e-salt";
+    std::ofstream(assets / "Settings" / "coupons.json")
+        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
+        << R"(", "flag": "Coupon_Event01"}]})";
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
+    const auto run = [this](const std::string& name, const std::string& script) {
+        const std::filesystem::path file = folder / (name + ".txt");
+        std::ofstream(file) << script;
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
+                           Quoted(file));
+    };
+
+    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
+    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
+    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
+                "screenshot " + shot("tutorial_read").string() + "\n";
+    const Outcome first = run("tutorial", tutorial);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
+    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
+
+    // The player is far on, and has seen the other menus' tutorials.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
+    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
+    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
+    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
+    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    std::string tour = "wait 1\n";
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
+        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
+    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
+            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
+            "screenshot " + shot("coupon_question").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
+            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
+            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
+            "tap @MailLetter/Window/OK\nwait 0.6\n";
+    const Outcome second = run("tour", tour);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
+        << "with its used flag";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
+                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
+                             "coupon_redeemed", "work_room", "mail"})
+        ExpectPicture(shot(name));
+}
+
+TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
+    // Aim with the scenes in this process, played as the script will play them: same seed, clock
+    // and frames, so the board the script meets is this one.
+    engine::Random::Seed(7);
+    Start();
+    Game().Frames(3);
+    const std::string tapMergeGame = TapOn("MergeGame");
+    Game().Tap("MergeGame");
+    Game().Frames(3);
+    const std::string tapPlay = TapOn("Play");
+    Game().Tap("Play");
+    std::string drag = "drag";
+    for (const engine::Vec2 point : game::Zentile::test::ScreenPath(game::Zentile::GridItemManager::Instance()->Grid().FindPossibleChain())) {
+        const engine::Vec2 target = engine::Screen::ToTarget(point);
+        drag += " " + std::to_string(static_cast<int>(target.x)) + " " + std::to_string(static_cast<int>(target.y));
+    }
+    const std::string tapDestroy = TapOn("Destroy");
+    const std::string tapBack = TapOn("Back");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({6, 0}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path merged = ScreenshotPath("executable_puzzle_merged.png");
+    const std::filesystem::path logo = ScreenshotPath("executable_puzzle_back_at_logo.png");
+    const Outcome run = RunScript("puzzle", "frames 3\n" + tapMergeGame + "frames 3\n" + tapPlay + drag + "\nwait 1\n" + tapDestroy +
+                                                tapCell + "wait 1\nscreenshot " + merged.string() + "\n" + tapBack + "frames 3\nscreenshot " +
+                                                logo.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t puzzle = runLog.find("scene \"MergeGame\"");
+    ASSERT_NE(puzzle, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Logo\"", puzzle), std::string::npos) << "the way back leads to the logo\n" << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    ExpectPicture(merged);
+    ExpectPicture(logo);
+
+    // The puzzle's own preferences: the chain scored, the destroy cost one of three energy.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_GT(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 0);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
+    const std::filesystem::path script = folder / "long.txt";
+    std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
+    // TERM after 5 seconds; a run that ignores it is killed 20 seconds later (exit 137).
+    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 5",
+                                "--headless --step 0.0166667 --script " + Quoted(script));
+    EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.output;
+    EXPECT_NE(Log().find("stopped by SIGTERM"), std::string::npos) << Log();
+}
+
+TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine) {
+    // The shipped tables, the weapon table with its second level renumbered past the end.
+    std::filesystem::remove(assets / "DataTable");
+    std::filesystem::create_directories(assets / "DataTable");
+    const std::filesystem::path shipped = std::filesystem::path(IDLEMERGE_ASSET_DIR) / "DataTable";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().filename() != "Weapon_Data_Tbl.txt")
+            std::filesystem::create_symlink(entry.path(), assets / "DataTable" / entry.path().filename());
+    std::ifstream in(shipped / "Weapon_Data_Tbl.txt");
+    std::ofstream out(assets / "DataTable" / "Weapon_Data_Tbl.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 3) line = "999" + line.substr(line.find(','));
+        out << line << "\n";
+    }
+    out.close();
+
+    const Outcome started = Run("", "--headless --seconds 2");
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_NE(started.output.find("DataTable/Weapon_Data_Tbl: row 1 (line 3), column 0: level 999 is outside"),
+              std::string::npos)
+        << started.output;
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
@@ -231,52 +320,6 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
-}
-
-TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
-    // Aim with the scenes in this process, played as the script will play them: same seed, clock
-    // and frames, so the board the script meets is this one.
-    engine::Random::Seed(7);
-    Start();
-    Game().Frames(3);
-    const std::string tapMergeGame = TapOn("MergeGame");
-    Game().Tap("MergeGame");
-    Game().Frames(3);
-    const std::string tapPlay = TapOn("Play");
-    Game().Tap("Play");
-    std::string drag = "drag";
-    for (const engine::Vec2 point : game::Zentile::test::ScreenPath(game::Zentile::GridItemManager::Instance()->Grid().FindPossibleChain())) {
-        const engine::Vec2 target = engine::Screen::ToTarget(point);
-        drag += " " + std::to_string(static_cast<int>(target.x)) + " " + std::to_string(static_cast<int>(target.y));
-    }
-    const std::string tapDestroy = TapOn("Destroy");
-    const std::string tapBack = TapOn("Back");
-    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({6, 0}));
-    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
-    session.reset();
-
-    const std::filesystem::path merged = ScreenshotPath("executable_puzzle_merged.png");
-    const std::filesystem::path logo = ScreenshotPath("executable_puzzle_back_at_logo.png");
-    const Outcome run = RunScript("puzzle", "frames 3\n" + tapMergeGame + "frames 3\n" + tapPlay + drag + "\nwait 1\n" + tapDestroy +
-                                                tapCell + "wait 1\nscreenshot " + merged.string() + "\n" + tapBack + "frames 3\nscreenshot " +
-                                                logo.string() + "\n");
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::string runLog = Log();
-    const std::size_t puzzle = runLog.find("scene \"MergeGame\"");
-    ASSERT_NE(puzzle, std::string::npos) << runLog;
-    EXPECT_NE(runLog.find("scene \"Logo\"", puzzle), std::string::npos) << "the way back leads to the logo\n" << runLog;
-    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
-    ExpectPicture(merged);
-    ExpectPicture(logo);
-
-    // The puzzle's own preferences: the chain scored, the destroy cost one of three energy.
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(data));
-    EXPECT_GT(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 0);
-    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2);
-    EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
-    engine::Stores::Close();
-    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 } // namespace
