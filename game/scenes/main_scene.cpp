@@ -26,6 +26,7 @@
 #include "game/merge/merge_manager.h"
 #include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/mercenary_menu_builder.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
@@ -170,6 +171,7 @@ MainScene::Parts MainScene::BuildParts() {
     parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
     parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    (void)MyRoomTemplate::AddNewMark(menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)]);
     const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
     parts.gameSpeed = shopControls.gameSpeed;
     parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
