@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/stop_signals.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/application.h"
@@ -29,6 +30,9 @@ std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool window) {
 } // namespace
 
 int GameLoop::Run() {
+    // Before the platform: SDL leaves handlers in place that are already there, and its own
+    // would turn the signals into quit events that a headless run never pumps.
+    const StopSignals stop;
     _screenshots = _options.screenshots;
     std::stable_sort(_screenshots.begin(), _screenshots.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.atSeconds < b.atSeconds; });
@@ -61,7 +65,11 @@ int GameLoop::Run() {
     _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
     if (_startUp) _startUp();
     LogSceneChange();
-    const int code = window ? RunWindow(*_platform) : RunHeadless();
+    int code = StopSignals::Received() == 0 ? (window ? RunWindow(*_platform) : RunHeadless()) : 0;
+    if (const int signal = StopSignals::Received()) {
+        engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
+        code = 128 + signal;
+    }
     _script.reset();
     _audio.reset(); // before the platform, which shuts SDL down
     _renderer.reset();
@@ -83,7 +91,7 @@ int GameLoop::RunHeadless() {
     const double seconds = _options.seconds.value_or(0);
     constexpr double kEpsilon = 1e-9;
     while ((_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) &&
-           !engine::Application::QuitRequested()) {
+           !engine::Application::QuitRequested() && StopSignals::Received() == 0) {
         Step(step);
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
     }
@@ -100,7 +108,7 @@ int GameLoop::RunWindow(engine::SdlPlatform& platform) {
         platform.Backend().Present();
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
         if (_options.seconds && _elapsed >= *_options.seconds) break;
-        if (engine::Application::QuitRequested()) break;
+        if (engine::Application::QuitRequested() || StopSignals::Received() != 0) break;
         // Vsync usually paces the loop already; this keeps it at the target rate without one.
         const int rate = engine::Time::TargetFrameRate();
         if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);

@@ -14,7 +14,25 @@
 #include "engine/core/world.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
+#include "game/data/game_data_manager.h"
+#include "game/save/save_data.h"
 #include "game/scenes/game_scenes.h"
+
+namespace {
+
+// Progress that could not be written by the end of the run is tried once more; what still
+// fails is said on stderr and makes the exit code 3.
+int ReportUnsaved() {
+    game::SaveData* save = game::SaveData::instance();
+    if (save == nullptr || !save->UnsavedSince() || save->SaveUnsaved()) return 0;
+    std::fprintf(stderr, "idlemerge: progress since %s could not be saved: %s\n",
+                 save->UnsavedSince()->ToIsoString().c_str(),
+                 save->UnsavedBecause() == game::SaveData::UnsavedCause::DiskFull ? "the disk is full"
+                                                                                : "the save file cannot be written");
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -51,6 +69,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
         return 1;
     }
+    // A broken table stops the start here, naming its file and line, before any scene
+    // relies on it.
+    if (engine::Status data = game::GameDataManager::Create(); !data) {
+        std::fprintf(stderr, "idlemerge: %s\n", data.Message().c_str());
+        engine::Stores::Close();
+        return 1;
+    }
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.clock) engine::Clock::SetFixed(*options.clock);
 
@@ -65,6 +90,7 @@ int main(int argc, char** argv) {
             engine::SceneManager::LoadScene(game::kFirstScene);
         });
         code = loop.Run();
+        if (const int unsaved = ReportUnsaved(); unsaved != 0 && code == 0) code = unsaved;
     }
     engine::Stores::Close();
     return code;

@@ -1,6 +1,8 @@
 #include "engine/core/paths.h"
 
 #include <cstdlib>
+
+#include "engine/core/durable_folder.h"
 #include <system_error>
 
 namespace engine {
@@ -32,10 +34,8 @@ const std::filesystem::path& Paths::DataDir() { return DataDirSetting(); }
 void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirSetting() = dir; }
 
 Status Paths::EnsureDataDir() {
-    std::error_code ec;
-    std::filesystem::create_directories(DataDir(), ec);
-    if (ec) return Status::Fail("cannot create data folder " + DataDir().string() + ": " + ec.message());
-    return Status::Ok();
+    if (Status made = DurableFolder::Create(DataDir()); !made) return made;
+    return DurableFolder::CheckWritable(DataDir());
 }
 
 const std::filesystem::path& Paths::AssetDir() { return AssetDirSetting(); }

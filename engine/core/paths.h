@@ -13,7 +13,7 @@ public:
     static std::filesystem::path DefaultDataDir();
     static const std::filesystem::path& DataDir();
     static void SetDataDir(const std::filesystem::path& dir);
-    // Creates the data folder when missing.
+    // Creates the data folder when missing (durably) and checks that it can be written.
     static Status EnsureDataDir();
 
     // Default: the source tree's assets/ (compiled in), overridable with IDLEMERGE_ASSETS.

@@ -34,12 +34,27 @@ void EmitMesh(UiMesh& mesh, const Affine2D& localToTarget, DrawList& list, std::
 
 } // namespace
 
-RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule) : _world(world), _backend(backend) {
+namespace {
+
+RenderSystem* newest = nullptr;
+
+} // namespace
+
+RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule)
+    : _world(world), _backend(backend), _previous(newest) {
     if (schedule == Schedule::EveryFrame) _hook = world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    newest = this;
 }
 
 RenderSystem::~RenderSystem() {
     if (_hook != 0) _world.RemoveHook(_hook);
+    if (newest == this) newest = _previous;
+}
+
+Status RenderSystem::CaptureScreen(const std::filesystem::path& pngFile) {
+    if (!newest) return Status::Fail("no screen to capture");
+    newest->RenderFrame();
+    return newest->Backend().SaveScreenshot(pngFile);
 }
 
 void RenderSystem::RenderFrame() {

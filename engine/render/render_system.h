@@ -2,7 +2,10 @@
 // The render phase: each frame (FramePhase::Render) it builds the draw list of the loaded
 // scenes and hands it to the backend. Without a backend the list can still be built for tests
 // and tools (BuildDrawList).
+#include <filesystem>
 #include <vector>
+
+#include "engine/core/status.h"
 
 #include "engine/core/world.h"
 #include "engine/render/draw_list.h"
@@ -31,12 +34,16 @@ public:
 
     // The draw list of the loaded scenes as they are now.
     static void BuildDrawList(World& world, FontMetrics& fonts, DrawList& out);
+    // Draws the world as it is now with the newest render system and writes the picture as a
+    // PNG (a game's share button). Fails when no render system exists.
+    static Status CaptureScreen(const std::filesystem::path& pngFile);
 
 private:
     World& _world;
     RenderBackend& _backend;
     World::HookId _hook = 0;
     DrawList _list;
+    RenderSystem* _previous = nullptr;
 };
 
 } // namespace engine

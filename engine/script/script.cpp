@@ -31,6 +31,9 @@ std::vector<std::string_view> Words(std::string_view s) {
     return words;
 }
 
+// About 500 years of frames at 60 per second.
+constexpr double kMaxFrames = 1e12;
+
 bool ParseNumber(std::string_view word, double& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
@@ -103,8 +106,9 @@ Result<Script> Script::Parse(std::string_view text) {
             c.seconds = numbers[0];
             break;
         case Kind::Frames:
-            if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] != std::floor(numbers[0]))
-                return fail("frames needs a whole number >= 0");
+            // The bound keeps the count a long long, and the frame it waits for one too.
+            if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] != std::floor(numbers[0]) || numbers[0] > kMaxFrames)
+                return fail("frames needs a whole number from 0 to " + std::to_string(static_cast<long long>(kMaxFrames)));
             c.frames = static_cast<long long>(numbers[0]);
             break;
         case Kind::Quit:

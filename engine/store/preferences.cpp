@@ -29,6 +29,10 @@ public:
     SqliteStatement _delete;
     SqliteStatement _deleteAll;
     SqliteStatement _checkpoint;
+    SqliteStatement _begin;
+    SqliteStatement _commit;
+    SqliteStatement _rollback;
+    bool _inBatch = false;
 
     Status Set(std::string_view key, SqliteParameter value);
     // The stored column, or nothing when the key is missing or cannot be read.
@@ -62,6 +66,9 @@ Result<std::unique_ptr<Preferences>> Preferences::Open(const std::filesystem::pa
         {&impl->_delete, "DELETE FROM preferences WHERE key = ?1"},
         {&impl->_deleteAll, "DELETE FROM preferences"},
         {&impl->_checkpoint, "PRAGMA wal_checkpoint(TRUNCATE)"},
+        {&impl->_begin, "BEGIN IMMEDIATE"},
+        {&impl->_commit, "COMMIT"},
+        {&impl->_rollback, "ROLLBACK"},
     });
     if (!prepared) return prepared;
     return std::unique_ptr<Preferences>(new Preferences(std::move(impl)));
@@ -107,6 +114,21 @@ Status Preferences::Flush() {
     Result<std::optional<SqliteRow>> row = _impl->_checkpoint.QueryRow();
     if (!row) return _impl->_database->Fail("cannot flush", row.Message());
     return Status::Ok();
+}
+
+Status Preferences::Batch(const std::function<Status()>& body) {
+    if (_impl->_inBatch) return body();
+    if (Status begun = _impl->_begin.Execute(); !begun) return _impl->_database->Fail("cannot begin a batch", begun.Message());
+    _impl->_inBatch = true;
+    Status result = body();
+    _impl->_inBatch = false;
+    if (result) {
+        Status committed = _impl->_commit.Execute();
+        if (committed) return committed;
+        result = _impl->_database->Fail("cannot commit a batch", committed.Message());
+    }
+    (void)_impl->_rollback.Execute();
+    return result;
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 // delete is durable when it returns; Flush also folds the journal into the main file.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,9 @@ public:
     Status DeleteKey(std::string_view key);
     Status DeleteAll();
     Status Flush();
+    // The sets and deletes inside `body` are one transaction: committed when it returns Ok,
+    // all rolled back when it fails or the commit does. A batch inside a batch joins it.
+    Status Batch(const std::function<Status()>& body);
 
     class Impl;
 

@@ -1,5 +1,6 @@
 #include "game/art/game_art.h"
 
+#include "game/art/arena_art.h"
 #include "game/art/background_art.h"
 #include "game/art/costume_art.h"
 #include "game/art/effect_art.h"
@@ -26,6 +27,7 @@ void RegisterGameArt() {
     ItemArt::Register();
     EffectArt::Register();
     BackgroundArt::Register();
+    ArenaArt::Register();
 }
 
 } // namespace game

@@ -19,7 +19,7 @@ SoundRecipe Swish(float fromHz, float toHz, float seconds, std::uint32_t seed) {
         .Seed(seed);
 }
 
-// Rising notes, the last one held.
+// Notes one after another, the last one held (rising: a win; falling: a defeat).
 SoundRecipe Fanfare(const std::vector<float>& notes) {
     constexpr float kStep = 0.12f;
     constexpr float kHold = 0.45f;
@@ -58,7 +58,8 @@ void BattleSounds::Register(engine::AudioController& audio) {
                             .Add(SynthTone(Waveform::Noise, 0, 0.3f).Shape(0.001f, 0.1f, 0.4f, 0.1f).Gain(0.3f))
                             .Seed(22),
                         kCategory);
-    // The battle controller's own: a projectile's hit, a boss stage cleared, a boss fight won.
+    // The battle controller's own: a projectile's hit, a boss stage cleared, a boss fight won
+    // or lost.
     audio.RegisterSound("Pet_Hit",
                         SoundRecipe()
                             .Add(SynthTone(Waveform::Sine, 600, 0.12f).SweepTo(180).Shape(0.002f, 0.05f, 0.4f, 0.05f).Gain(0.5f))

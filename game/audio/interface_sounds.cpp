@@ -50,6 +50,10 @@ void InterfaceSounds::Register(engine::AudioController& audio) {
     audio.RegisterSound("ButtonBubble",
                         SoundRecipe().Add(SynthTone(Waveform::Sine, 420, 0.12f).SweepTo(980).Shape(0.003f, 0.05f, 0.5f, 0.04f).Gain(0.5f)),
                         kSoundCategory);
+    // The character's speech bubble popping up: a soft, short blip.
+    audio.RegisterSound("BubbleButton1",
+                        SoundRecipe().Add(SynthTone(Waveform::Sine, 660, 0.08f).SweepTo(880).Shape(0.002f, 0.03f, 0.4f, 0.03f).Gain(0.35f)),
+                        kSoundCategory);
     // A refused action: two low buzzes.
     audio.RegisterSound("ERROR",
                         SoundRecipe()

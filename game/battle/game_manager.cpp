@@ -7,12 +7,13 @@
 #include "engine/audio/audio_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
-#include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/ui/text.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/battle/boss_trip.h"
 #include "game/battle/bullet.h"
 #include "game/battle/gem_icon_pool.h"
 #include "game/battle/gold_icon_pool.h"
@@ -103,8 +104,10 @@ void GameManager::Start() {
     RefreshProjectile();
     StartRoutine(AttackCycle());
     InitContentsUnLock(Save().Stage);
-    // Passing the state through its cloud string rewrites every tag, the grants above included.
-    static_cast<void>(Save().LoadCloudData(Save().GetCloudSaveData()));
+    // Rewrites every tag, the grants above included. Not through the cloud string and back:
+    // a cloud load replaces every stored value, the ones the load kept because it could not
+    // read them too.
+    static_cast<void>(Save().TotalSaveData());
 }
 
 void GameManager::GrantReachedMercenaries() {
@@ -373,17 +376,26 @@ void GameManager::OnBossStageClear() {
     // Both copies of the boss end a death animation; the win is handled once.
     if (IsBossClearFirstEnter) return;
     IsBossClearFirstEnter = true;
-    Save().NextBossStage();
+    SaveData& save = Save();
+    std::int64_t reward = 0;
+    // The new boss stage and its gems are one durable batch, paid at once: a kill before the
+    // popup's OK keeps both (the OK only goes back).
+    const engine::Status won = save.Batch("BossWin", [&save, &reward] {
+        save.NextBossStage();
+        reward = BossStageRules::Reward(save.GetBossStage());
+        save.AddGem(reward);
+        return true;
+    });
+    if (!won) {
+        // Logged by the batch; nothing of the win is kept, so there is nothing to announce.
+        BossTrip::ReturnToMain();
+        return;
+    }
     engine::AudioController::Play("BossWin");
-    const int bossStage = Save().GetBossStage();
-    const int reward = static_cast<int>(Constant("Boss_Reward")) + bossStage * static_cast<int>(Constant("Boss_AddReward"));
     if (UICommonPopup* popup = UICommonPopup::instance()) {
         const std::string text = Util_String::Format(Data().GetStringData("Boss_PopupText_Reward"),
-                                                     {std::to_string(bossStage), std::to_string(reward)});
-        popup->ShowOKPopup(text, "", [reward] {
-            SaveData::instance()->AddGem(reward);
-            engine::SceneManager::LoadScene("Main");
-        }, false);
+                                                     {std::to_string(save.GetBossStage()), std::to_string(reward)});
+        popup->ShowOKPopup(text, "", [] { BossTrip::ReturnToMain(); }, false);
     }
 }
 

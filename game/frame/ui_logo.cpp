@@ -1,12 +1,11 @@
 #include "game/frame/ui_logo.h"
 
-#include "engine/core/scene_manager.h"
+#include <utility>
+
+#include "game/frame/timed_scene_loader.h"
 
 namespace game {
 namespace {
-
-constexpr float kReadyProgress = 0.9f;
-constexpr float kShowLoadingSeconds = 1.0f;
 
 void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
     if (engine::GameObject* target = object.Get()) target->SetActive(active);
@@ -23,13 +22,6 @@ void UILogo::TouchToScreen() {
     StartRoutine(LoadScene("Main"));
 }
 
-engine::Routine UILogo::LoadScene(std::string sceneName) {
-    const auto operation = engine::SceneManager::LoadSceneAsync(sceneName);
-    if (!operation) co_return;
-    operation->SetAllowSceneActivation(false);
-    while (operation->Progress() < kReadyProgress) co_await engine::NextFrame{};
-    co_await engine::WaitForSeconds{kShowLoadingSeconds};
-    operation->SetAllowSceneActivation(true);
-}
+engine::Routine UILogo::LoadScene(std::string sceneName) { return TimedSceneLoad(std::move(sceneName)); }
 
 } // namespace game

@@ -15,8 +15,7 @@ public:
     engine::Handle<engine::GameObject> _loading;
 
     void TouchToScreen();
-    // Background load with held activation: waits for the progress to reach 0.9, then one more
-    // second of game time, then lets the engine switch. Nothing happens for an unknown scene.
+    // The timed loader (TimedSceneLoad).
     engine::Routine LoadScene(std::string sceneName);
 
 private:

@@ -10,15 +10,11 @@
 
 namespace game {
 
-namespace {
-
-int FrameCount(std::string_view family) {
+int EffectFrames::FrameCount(std::string_view family) {
     for (const ArtPaths::EffectFamily& effect : ArtPaths::kEffects)
         if (effect.name == family) return effect.frames;
     return 1;
 }
-
-} // namespace
 
 void EffectFrames::Show(engine::GameObject& object, const std::string& path) {
     auto* renderer = object.GetComponent<engine::SpriteRenderer>();

@@ -17,6 +17,8 @@ class EffectFrames {
 public:
     // A state of `seconds` that steps through the family's frames once (or looping).
     enum class Repeat { Once, Loop };
+    // The frames of a family of ArtPaths::kEffects (1 for an unknown one).
+    static int FrameCount(std::string_view family);
     static engine::AnimationState State(std::string stateName, std::string_view family, int frames, float seconds,
                                         Repeat repeat);
     // The object's SpriteRenderer shows `path` (set only when it changes).

@@ -7,7 +7,10 @@
 #include "game/art/game_art.h"
 #include "game/audio/battle_sounds.h"
 #include "game/audio/interface_sounds.h"
+#include "game/audio/zentile_sounds.h"
 #include "game/scenes/battlefield_scene.h"
+#include "game/scenes/boss_arena_builder.h"
+#include "game/scenes/main_boss_scene.h"
 #include "game/scenes/main_scene.h"
 #include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
@@ -15,6 +18,7 @@
 #include "game/scenes/shop_panel_builder.h"
 #include "game/scenes/startup_scenes.h"
 #include "game/scenes/weapon_menu_builder.h"
+#include "game/scenes/zentile_scene.h"
 
 namespace game {
 
@@ -24,6 +28,7 @@ void RegisterGameScenes() {
     if (engine::AudioController* audio = engine::AudioController::Instance()) {
         InterfaceSounds::Register(*audio);
         BattleSounds::Register(*audio);
+        ZentileSounds::Register(*audio);
     }
     StartupScenes::Register();
     PopupCanvasesBuilder::RegisterCharPopupTemplate();
@@ -31,7 +36,10 @@ void RegisterGameScenes() {
     WeaponMenuBuilder::RegisterTemplates();
     MyRoomTemplate::Register();
     ShopPanelBuilder::RegisterTemplate();
+    BossArenaBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
+    engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
+    engine::SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
 }
 
 } // namespace game

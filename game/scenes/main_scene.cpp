@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/game_object.h"
-#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -12,26 +11,26 @@
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
 #include "game/scenes/battlefield_scene.h"
-#include "game/scenes/character_dialog_builder.h"
+#include "game/battle/ui_boss_stage_button.h"
+#include "game/scenes/boss_button_builder.h"
 #include "game/scenes/contents_locks_builder.h"
 #include "game/scenes/main_hud_builder.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/scenes/settings_panel_builder.h"
-#include "game/scenes/common_popups_builder.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/menus/ui_enchant.h"
 #include "game/merge/merge_effect.h"
 #include "game/merge/merge_manager.h"
 #include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/mercenary_menu_builder.h"
-#include "game/scenes/message_overlays_builder.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
+#include "game/scenes/scene_shell.h"
 #include "game/scenes/shop_controls_builder.h"
+#include "game/scenes/unsaved_notice_builder.h"
 #include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
-#include "game/scenes/yes_or_no_popup_builder.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_my_info.h"
@@ -43,11 +42,6 @@ namespace {
 using engine::GameObject;
 
 // --- Layout -----------------------------------------------------------------------------
-// The camera shows 12.8 world units over the screen's height (100 pixels a unit) and sits so
-// that the battlefield's ground line (y = -1) falls at 560 pixels from the top, low in the
-// battlefield's 720 pixels, leaving the top for the currency bar and the stage display.
-constexpr float kCameraHalfHeight = 6.4f;
-constexpr engine::Vec3 kCameraPosition{0, -1.8f, -10};
 const engine::Color kSky = engine::Color::FromRgba(120, 170, 220);
 // Camera canvases draw among the world's sprites by sorting order: the background below
 // every sprite, the currency bar and the board above the battle's effects.
@@ -64,50 +58,11 @@ constexpr float kStageDisplayTop = 96;
 constexpr float kStageDisplayHeight = 200;
 constexpr engine::Vec2 kBuffPanelPosition{-250, -130};
 
-GameObject* BuildCamera() {
-    GameObject* object = GameObject::Create(MainScene::kCameraName);
-    object->SetTag("MainCamera");
-    object->SetLocalPosition(kCameraPosition);
-    auto* camera = object->AddComponent<engine::Camera>();
-    camera->SetOrthographicSize(kCameraHalfHeight);
-    camera->SetBackgroundColor(kSky);
-    return object;
-}
-
-GameObject* RootCanvas(const char* name, engine::RenderMode mode, int sortingOrder) {
-    GameObject* root = GameObject::Create(name);
-    engine::RectTransform::Ensure(root);
-    auto* canvas = root->AddComponent<engine::Canvas>();
-    canvas->SetRenderMode(mode);
-    if (mode == engine::RenderMode::ScreenSpaceCamera) canvas->SetWorldCameraTag("MainCamera");
-    canvas->SetSortingOrder(sortingOrder);
-    return root;
-}
-
-// A rectangle across the screen's width, `top` pixels below the top edge.
-GameObject* Band(GameObject* canvas, const char* name, float top, float height) {
-    GameObject* band = GameObject::Create(name, canvas);
-    engine::RectTransform* rect = engine::RectTransform::Ensure(band);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, height});
-    rect->SetAnchoredPosition({0, -top});
-    return band;
-}
-
 void BuildBackground() {
-    GameObject* canvas = RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
+    GameObject* canvas = SceneShell::RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), ArtPaths::kBackgroundMenu)->SetRaycastTarget(false);
-    GameObject* field = Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
+    GameObject* field = SceneShell::Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
     UiBuilder::AddImage(field, ArtPaths::StageBackground(1))->SetRaycastTarget(false);
-}
-
-// Moves a panel of the battle's canvas into a place of this scene, `position` from its centre.
-void MoveInto(GameObject* panel, GameObject* place, engine::Vec2 position) {
-    panel->SetParent(place);
-    engine::RectTransform* rect = engine::RectTransform::Ensure(panel);
-    rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect->SetAnchoredPosition(position);
 }
 
 // The battle's objects: its battlefield moves under the scene's place for it, its stage display
@@ -120,9 +75,9 @@ void BuildBattle(MainScene::Parts& parts, GameObject* canvas, UIGoods& goods) {
     battle.battlefield->SetParent(parts.battlefieldPlace);
     (void)RewardIconPoolsBuilder::Build(goods);
 
-    parts.stageDisplayPlace = Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
-    MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
-    MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
+    parts.stageDisplayPlace = SceneShell::Band(canvas, MainScene::kStageDisplayPlace, kStageDisplayTop, kStageDisplayHeight);
+    SceneShell::MoveInto(battle.stageInfo->gameObject(), parts.stageDisplayPlace, {0, 0});
+    SceneShell::MoveInto(battle.myInfo->gameObject(), parts.stageDisplayPlace, kBuffPanelPosition);
     parts.myInfo = battle.myInfo;
 }
 
@@ -141,25 +96,24 @@ void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
 }
 
 void BuildMessages(MainScene::Parts& parts) {
-    GameObject* canvas = RootCanvas(MainScene::kMessageCanvas, engine::RenderMode::ScreenSpaceOverlay, kMessageOrder);
-    // Panels first: the dialogs and popups they raise show over them.
-    parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
-    parts.playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
-    parts.selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+    // Main's own panels go below the dialogs, so the lines and popups they raise show over them.
+    const SceneShell::Messages messages =
+        SceneShell::BuildMessages(MainScene::kMessageCanvas, kMessageOrder, [&parts](GameObject* canvas) {
+            parts.setting = SettingsPanelBuilder::Build(canvas, *parts.uiManager);
+            const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
+            parts.questPopup = shopPopups.quests;
+            parts.enterPopup = shopPopups.enter;
+            (void)UnsavedNoticeBuilder::Build(canvas);
+        });
+    parts.playerDialog = messages.playerDialog;
+    parts.selectDialog = messages.selectDialog;
     parts.uiManager->_playerDialog = parts.playerDialog;
     parts.uiManager->_selectDialog = parts.selectDialog;
-    parts.playerDialog->gameObject()->SetActive(false);
-    parts.selectDialog->gameObject()->SetActive(false);
-    const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
-    parts.questPopup = shopPopups.quests;
-    parts.enterPopup = shopPopups.enter;
-    parts.yesOrNoPopup = YesOrNoPopupBuilder::BuildYesOrNoPopup(canvas);
-    const CommonPopupsBuilder::Popups popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
-    parts.commonPopup = popups.popup;
-    parts.commonPopup2 = popups.popup2;
-    parts.toast = MessageOverlaysBuilder::BuildToast(canvas);
-    // Last: while the cloud save works it covers everything, the popups included.
-    parts.connecting = MessageOverlaysBuilder::BuildConnectingOverlay(canvas);
+    parts.yesOrNoPopup = messages.yesOrNoPopup;
+    parts.commonPopup = messages.commonPopup;
+    parts.commonPopup2 = messages.commonPopup2;
+    parts.toast = messages.toast;
+    parts.connecting = messages.connecting;
 }
 
 } // namespace
@@ -168,12 +122,12 @@ MainScene::Parts MainScene::BuildParts() {
     Parts parts;
     GameObject::Create("AudioManager")->AddComponent<AudioManager>();
     parts.uiManager = GameObject::Create("UIManager")->AddComponent<UIManager>();
-    BuildCamera();
+    SceneShell::BuildCamera(kCameraName, kSky);
     BuildBackground();
 
-    GameObject* canvas = RootCanvas(kMainCanvas, engine::RenderMode::ScreenSpaceCamera, kMainOrder);
-    parts.boardPlace = Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
-    parts.bottomMenuPlace = Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
+    GameObject* canvas = SceneShell::RootCanvas(kMainCanvas, engine::RenderMode::ScreenSpaceCamera, kMainOrder);
+    parts.boardPlace = SceneShell::Band(canvas, kBoardPlace, kBattlefieldHeight, kBoardHeight);
+    parts.bottomMenuPlace = SceneShell::Band(canvas, kBottomMenuPlace, kBattlefieldHeight + kBoardHeight, kBottomMenuHeight);
     const MainMenusBuilder::Menus menus = MainMenusBuilder::Build(*parts.uiManager, parts.boardPlace, parts.bottomMenuPlace);
     parts.weaponMenu = menus.weaponMenu;
     parts.enchantMenu = menus.enchantMenu;
@@ -182,6 +136,11 @@ MainScene::Parts MainScene::BuildParts() {
     parts.goods = CurrencyBarBuilder::BuildCurrencyBar(canvas);
     BuildBattle(parts, canvas, *parts.goods);
     BuildHud(parts, canvas);
+    parts.bossButton = BossButtonBuilder::Build(canvas);
+    // The boss button sits in its place under the boss lock, which stays on top.
+    GameObject* bossButton = parts.bossButton->gameObject();
+    SceneShell::MoveInto(bossButton, parts.bossButtonPlace, {0, 0});
+    bossButton->SetSiblingIndex(0);
     parts.locks = ContentsLocksBuilder::Build({menus.tabs[static_cast<std::size_t>(eMenu::Enchant)],
                                                menus.tabs[static_cast<std::size_t>(eMenu::Mercenary)],
                                                menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)], parts.enchantMenu,
@@ -200,12 +159,12 @@ MainScene::Parts MainScene::BuildParts() {
     parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;
     // The quest button sits in its place under the daily-quest lock, which stays on top.
     GameObject* questSlot = shopControls.questButton->Parent();
-    MoveInto(questSlot, parts.questButtonPlace, {0, 0});
+    SceneShell::MoveInto(questSlot, parts.questButtonPlace, {0, 0});
     questSlot->SetSiblingIndex(0);
     ShopControlsBuilder::Connect(shopControls, {parts.questPopup, parts.enterPopup});
     (void)PopupCanvasesBuilder::BuildPopupCanvases();
     MainHudBuilder::BuildFade(*parts.uiManager,
-                              RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));
+                              SceneShell::RootCanvas(kFadeCanvas, engine::RenderMode::ScreenSpaceOverlay, kFadeOrder));
     return parts;
 }
 

@@ -40,6 +40,7 @@ class UIManager;
 class UISetting;
 class UIMyInfo;
 class UIQuestPopup;
+class UIBossStageButton;
 class UIToastPopup;
 class UIYesOrNoPopup;
 
@@ -72,6 +73,7 @@ public:
         UIYesOrNoPopup* yesOrNoPopup = nullptr;
         UIToastPopup* toast = nullptr;
         UIConnecting* connecting = nullptr;
+        UIBossStageButton* bossButton = nullptr;
         engine::GameObject* battlefieldPlace = nullptr;
         engine::GameObject* stageDisplayPlace = nullptr;
         engine::GameObject* boardPlace = nullptr;

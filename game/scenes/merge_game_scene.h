@@ -1,6 +1,6 @@
 #pragma once
-// Scene data of "MergeGame": this build has no merge mini-game, so the scene says so and
-// offers the way back to "Main".
+// Scene data of "MergeGame", opened from the logo screen: the number-merge puzzle in free play
+// (no round, its own best score); its back button returns to the logo scene.
 #include <string_view>
 
 namespace game {

@@ -12,6 +12,8 @@
 #include "engine/physics2d/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/art_paths.h"
+#include "game/battle/monster_attack01.h"
+#include "game/battle/monster_attack02.h"
 #include "game/battle/monster_death_animation.h"
 #include "game/battle/monster_factory.h"
 
@@ -55,8 +57,11 @@ float IdlePace(std::string_view name) {
 std::vector<engine::AnimationState> MonsterStates(const KindLook& look, float pace) {
     const float scale = look.scale;
     std::vector<engine::AnimationState> states;
+    // Our monsters have no attack clip: the top of each breath is their menace, and carries
+    // the attack event.
     states.push_back(engine::AnimationState("Idle", MonsterTemplates::kIdleSeconds / pace)
                          .Looping()
+                         .At(MonsterTemplates::kIdleSeconds / pace * 0.25f, "OnAttack02")
                          .Posed([scale, look](GameObject& body, float p) {
                              const float swell = look.breathing * std::sin(2 * std::numbers::pi_v<float> * p);
                              body.SetLocalScale({scale * (1 - swell / 2), scale * (1 + swell), 1});
@@ -86,6 +91,8 @@ void RegisterMonster(std::string path, std::string_view name, Kind kind) {
         body->AddComponent<engine::SpriteRenderer>()->SetSprite(ArtPaths::MonsterSprite(name));
         body->AddComponent<engine::Animator>(MonsterStates(look, IdlePace(name)));
         body->AddComponent<MonsterDeathAnimation>();
+        if (kind == Kind::Boss) body->AddComponent<MonsterAttack02>();
+        else body->AddComponent<MonsterAttack01>();
         auto* hitBox = body->AddComponent<engine::BoxCollider2D>();
         hitBox->SetTrigger(true);
         hitBox->SetSize(look.hitBox);

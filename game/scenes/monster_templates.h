@@ -3,7 +3,9 @@
 // "Monster/SubBoss/{name}" and "Monster/Boss/{name}" (the name also names its icon), and the
 // factory's lists by stage band. A template's first child "Body" carries the sprite, the
 // animator with "Idle", "Damage" and "Death" (which ends with the event
-// "OnDeathAnimationComplete"), the death hook and a trigger collider tagged "Monster".
+// "OnDeathAnimationComplete"; the idle carries the attack event "OnAttack02"), the death
+// hook, MonsterAttack02 on bosses or MonsterAttack01 on the others, and a trigger collider
+// tagged "Monster".
 #include <string>
 #include <string_view>
 

@@ -28,7 +28,10 @@ engine::Animator* PopupAnimation::AddTo(engine::GameObject* root, const std::str
     std::vector<engine::AnimationState> states;
     states.push_back(ScaleState("Open", kOpenSeconds, window, engine::Ease::OutBack, true));
     states.push_back(ScaleState("Close", kCloseSeconds, window, engine::Ease::InQuad, false));
-    return root->AddComponent<engine::Animator>(std::move(states));
+    auto* animator = root->AddComponent<engine::Animator>(std::move(states));
+    // Popups open and close while the game is stopped (the boss give-up asks at time scale 0).
+    animator->SetTimeMode(engine::TimeMode::Unscaled);
+    return animator;
 }
 
 } // namespace game

@@ -131,19 +131,6 @@ SpriteArt Merge() {
     return Art(std::move(image));
 }
 
-// A wooden "closed" sign on a post.
-SpriteArt Sign() {
-    PixelImage image(240, 200);
-    Painter p(image);
-    p.FillRect({112, 90, 16, 110}, kWood);
-    p.FillRoundedRect({10, 20, 220, 90}, 14, Color::FromRgba(0xB7, 0x7A, 0x43));
-    p.StrokeRoundedRect({18, 28, 204, 74}, 10, 3, Color::FromRgba(0x7A, 0x4A, 0x22));
-    p.DrawLine({40, 45}, {200, 85}, 10, Color::FromRgba(0xC8, 0x3C, 0x32));
-    p.DrawLine({40, 85}, {200, 45}, 10, Color::FromRgba(0xC8, 0x3C, 0x32));
-    p.Outline(2, kInk);
-    return Art(std::move(image));
-}
-
 std::optional<SpriteArt> Draw(std::string_view path) {
     if (path == StartupArt::kLogoBackground) return LogoBackground();
     if (path == StartupArt::kLogoEmblem) return Emblem();
@@ -159,14 +146,13 @@ std::optional<SpriteArt> Draw(std::string_view path) {
     if (path == StartupArt::kIntroVillage) return Village();
     if (path == StartupArt::kIntroHero) return Hero();
     if (path == StartupArt::kIntroMerge) return Merge();
-    if (path == StartupArt::kMergeGameSign) return Sign();
     return std::nullopt;
 }
 
 } // namespace
 
 void StartupArt::Register() {
-    for (const char* prefix : {"Logo/", "Intro/", "MergeGame/"}) engine::SpriteProvider::RegisterPrefix(prefix, Draw);
+    for (const char* prefix : {"Logo/", "Intro/"}) engine::SpriteProvider::RegisterPrefix(prefix, Draw);
 }
 
 } // namespace game

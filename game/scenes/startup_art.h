@@ -1,7 +1,6 @@
 #pragma once
-// The art of the start-up scenes, drawn in code: the logo screen, the three story pictures of
-// "Intro" and the sign of "MergeGame". Paths under "Logo/", "Intro/" and "MergeGame/";
-// Register once per process.
+// The art of the start-up scenes, drawn in code: the logo screen and the three story pictures
+// of "Intro". Paths under "Logo/" and "Intro/"; Register once per process.
 #include <string_view>
 
 namespace game {
@@ -18,7 +17,6 @@ public:
     static constexpr std::string_view kIntroVillage = "Intro/page_village";
     static constexpr std::string_view kIntroHero = "Intro/page_hero";
     static constexpr std::string_view kIntroMerge = "Intro/page_merge";
-    static constexpr std::string_view kMergeGameSign = "MergeGame/sign";
 
     static void Register();
 };

@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/battle/boss_trip.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
@@ -121,10 +122,14 @@ void UIStageInfo::StartMerge() {
 }
 
 void UIStageInfo::BossStageFail() {
-    ShowOkThenMain(GameDataManager::instance()->GetStringData("Dialogue_Boss_Lose"));
+    if (UICommonPopup* popup = UICommonPopup::instance())
+        popup->ShowOKPopup(GameDataManager::instance()->GetStringData("Dialogue_Boss_Lose"), "", [] { BossTrip::ReturnToMain(); },
+                           false);
 }
 
-void UIStageInfo::ZentileEnd() { ShowOkThenMain("얼마얼마 점수를 얻어 몇 젬 얻었어 축하해!!"); }
+void UIStageInfo::ZentileEnd() {
+    ShowOkThenMain(_zentileRoundResult ? _zentileRoundResult() : "얼마얼마 점수를 얻어 몇 젬 얻었어 축하해!!");
+}
 
 void UIStageInfo::Update() {
     const float dt = engine::Time::DeltaTime();

@@ -4,6 +4,9 @@
 // battle, every fight of the boss scene). In the main battle a boss that outlasts its clock
 // parks the player one stage back until the retry button; the puzzle scene uses the same clock
 // for its one-minute round.
+#include <functional>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/sprite.h"
@@ -54,6 +57,8 @@ public:
     bool _isZentile = false;
     float _curTime = 0.0f;
     engine::Handle<engine::Image> _timeGage;
+    // The puzzle scene pays its round here and gives the text that says what was paid.
+    std::function<std::string()> _zentileRoundResult;
 
 protected:
     void Awake() override { _instance = this; }

@@ -12,9 +12,11 @@
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/puzzle/grid_item_manager.h"
 #include "game/save/save_data.h"
 #include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
+#include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace e2e {
 namespace {
@@ -91,6 +93,86 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     EXPECT_NE(secondRun.find("scene \"Main\""), std::string::npos) << secondRun;
     EXPECT_EQ(secondRun.find("scene \"Intro\""), std::string::npos) << "the stored name skips the story";
     ExpectPicture(secondShot);
+}
+
+TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
+    // Aim with the scenes in this process, played as the script will play them: same seed, clock
+    // and frames, so the board the script meets is this one.
+    engine::Random::Seed(7);
+    Start();
+    Game().Frames(3);
+    const std::string tapMergeGame = TapOn("MergeGame");
+    Game().Tap("MergeGame");
+    Game().Frames(3);
+    const std::string tapPlay = TapOn("Play");
+    Game().Tap("Play");
+    std::string drag = "drag";
+    for (const engine::Vec2 point : game::Zentile::test::ScreenPath(game::Zentile::GridItemManager::Instance()->Grid().FindPossibleChain())) {
+        const engine::Vec2 target = engine::Screen::ToTarget(point);
+        drag += " " + std::to_string(static_cast<int>(target.x)) + " " + std::to_string(static_cast<int>(target.y));
+    }
+    const std::string tapDestroy = TapOn("Destroy");
+    const std::string tapBack = TapOn("Back");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({6, 0}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path merged = ScreenshotPath("executable_puzzle_merged.png");
+    const std::filesystem::path logo = ScreenshotPath("executable_puzzle_back_at_logo.png");
+    const Outcome run = RunScript("puzzle", "frames 3\n" + tapMergeGame + "frames 3\n" + tapPlay + drag + "\nwait 1\n" + tapDestroy +
+                                                tapCell + "wait 1\nscreenshot " + merged.string() + "\n" + tapBack + "frames 3\nscreenshot " +
+                                                logo.string() + "\n");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t puzzle = runLog.find("scene \"MergeGame\"");
+    ASSERT_NE(puzzle, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Logo\"", puzzle), std::string::npos) << "the way back leads to the logo\n" << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    ExpectPicture(merged);
+    ExpectPicture(logo);
+
+    // The puzzle's own preferences: the chain scored, the destroy cost one of three energy.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_GT(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 0);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
+    const std::filesystem::path script = folder / "long.txt";
+    std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
+    // TERM after 5 seconds; a run that ignores it is killed 20 seconds later (exit 137).
+    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 5",
+                                "--headless --step 0.0166667 --script " + Quoted(script));
+    EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.output;
+    EXPECT_NE(Log().find("stopped by SIGTERM"), std::string::npos) << Log();
+}
+
+TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine) {
+    // The shipped tables, the weapon table with its second level renumbered past the end.
+    std::filesystem::remove(assets / "DataTable");
+    std::filesystem::create_directories(assets / "DataTable");
+    const std::filesystem::path shipped = std::filesystem::path(IDLEMERGE_ASSET_DIR) / "DataTable";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().filename() != "Weapon_Data_Tbl.txt")
+            std::filesystem::create_symlink(entry.path(), assets / "DataTable" / entry.path().filename());
+    std::ifstream in(shipped / "Weapon_Data_Tbl.txt");
+    std::ofstream out(assets / "DataTable" / "Weapon_Data_Tbl.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 3) line = "999" + line.substr(line.find(','));
+        out << line << "\n";
+    }
+    out.close();
+
+    const Outcome started = Run("", "--headless --seconds 2");
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_NE(started.output.find("DataTable/Weapon_Data_Tbl: row 1 (line 3), column 0: level 999 is outside"),
+              std::string::npos)
+        << started.output;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/audio/audio_controller.h"
 #include "engine/audio/null_audio_device.h"
@@ -100,6 +101,12 @@ public:
         Send(engine::InputEvent::PointerUp(0, centre));
     }
     void Type(std::string text) { Send(engine::InputEvent::TextInput(std::move(text))); }
+    // Press at the first screen point, move through the others, release at the last.
+    void Drag(const std::vector<engine::Vec2>& points) {
+        Send(engine::InputEvent::PointerDown(0, points.front()));
+        for (std::size_t i = 1; i < points.size(); ++i) Send(engine::InputEvent::PointerMove(0, points[i]));
+        Send(engine::InputEvent::PointerUp(0, points.back()));
+    }
     void Press(engine::Key key) { Send(engine::InputEvent::KeyDown(key)); }
 
     // Draws the screen as it is now into a PNG.

@@ -144,6 +144,23 @@ TEST_F(HeadlessRender, ALineIsFilledAlongItsPathAndNowhereElse) {
             << outside.x << "," << outside.y;
 }
 
+TEST_F(HeadlessRender, CaptureScreenWritesWhatTheNewestRenderSystemDraws) {
+    Camera* camera = MakeCamera("Main", {0, 0, -10});
+    camera->SetBackgroundColor(Color::FromRgba(10, 200, 30));
+    const std::string file = std::string(IDLEMERGE_TEST_BINARY_DIR) + "/render_test_capture.png";
+    ASSERT_TRUE(RenderSystem::CaptureScreen(file).IsOk());
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_NE(rgba, nullptr);
+    const auto* centre = static_cast<const std::uint8_t*>(rgba->pixels) + 640 * rgba->pitch + 360 * 4;
+    EXPECT_EQ((Rgba8{centre[0], centre[1], centre[2], 255}), (Rgba8{10, 200, 30, 255}));
+    SDL_FreeSurface(rgba);
+    renderer.reset();
+    EXPECT_FALSE(RenderSystem::CaptureScreen(file).IsOk()) << "no render system left";
+}
+
 TEST_F(HeadlessRender, ThePumpHandsPointerKeyAndTextEventsOverInScreenPoints) {
     std::vector<PlatformEvent> received;
     platform->SetEventHandler([&](const PlatformEvent& e) { received.push_back(e); });

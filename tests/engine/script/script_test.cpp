@@ -86,6 +86,8 @@ TEST(ScriptParse, BadLinesNameTheLineAndTheFault) {
         {"drag 1 2 3", "drag needs at least two points"},
         {"wait -1", "wait needs"},
         {"frames 1.5", "frames needs a whole number"},
+        {"frames 1e19", "frames needs a whole number from 0 to 1000000000000"},
+        {"frames 9223372036854775807", "frames needs a whole number"},
         {"type", "type needs a text"},
         {"back 1", "takes no arguments"},
     };

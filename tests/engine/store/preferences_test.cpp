@@ -92,6 +92,29 @@ TEST_F(PreferencesTest, FlushFoldsTheLogIntoTheMainFile) {
     EXPECT_EQ(Prefs().GetString("MyName"), "player");
 }
 
+TEST_F(PreferencesTest, ABatchStoresAllItsValuesOrNone) {
+    ASSERT_TRUE(Prefs().SetInt("coins", 10));
+    ASSERT_TRUE(Prefs().SetString("next", "old"));
+    // A failing body leaves both values as they were, also the ones it set before failing.
+    const Status failed = Prefs().Batch([&] {
+        EXPECT_TRUE(Prefs().SetInt("coins", 60));
+        EXPECT_TRUE(Prefs().Batch([&] { return Prefs().SetString("next", "new"); })) << "a nested batch joins";
+        return Status::Fail("refused");
+    });
+    EXPECT_EQ(failed.Message(), "refused");
+    Reopen();
+    EXPECT_EQ(Prefs().GetInt("coins"), 10);
+    EXPECT_EQ(Prefs().GetString("next"), "old");
+
+    ASSERT_TRUE(Prefs().Batch([&] {
+        if (Status s = Prefs().SetInt("coins", 60); !s) return s;
+        return Prefs().SetString("next", "new");
+    }));
+    Reopen();
+    EXPECT_EQ(Prefs().GetInt("coins"), 60);
+    EXPECT_EQ(Prefs().GetString("next"), "new");
+}
+
 TEST_F(PreferencesTest, SetOnAFullDiskFailsNamingTheFileAndKeepsTheOldValue) {
     ASSERT_TRUE(Prefs().SetString("MyName", "player"));
     Status failed;

@@ -26,6 +26,7 @@
 #include "game/data/string_data_table.h"
 #include "game/data/weapon_data_table.h"
 #include "game/frame/enum_util.h"
+#include "game/ui/ui_unsaved_notice.h"
 
 namespace game {
 namespace {
@@ -106,6 +107,10 @@ KeyList BuildUsedKeys() {
 
     // The connecting overlay of the cloud save.
     list.Add("Connecting_GuideText");
+
+    // The notice that progress is only in memory.
+    list.Add(UIUnsavedNotice::kDiskFullKey, 1);
+    list.Add(UIUnsavedNotice::kWriteErrorKey, 1);
 
     // Merge board, weapon box, level-up popup and pet book.
     list.Add("Pet_HaveAndMaxCount", 2);

@@ -149,14 +149,15 @@ TEST_F(StartupScenesTest, DeleteNameBringsTheNameEntryBack) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
 }
 
-TEST_F(StartupScenesTest, MergeGameSaysItIsNotOpenAndLeadsBackToMain) {
+TEST_F(StartupScenesTest, MergeGameIsThePuzzleAndLeadsBackToTheLogo) {
     StartGame();
     Tap("MergeGame");
     driver.StepFrames(1);
     ASSERT_EQ(SceneManager::ActiveSceneName(), MergeGameScene::kName);
+    EXPECT_TRUE(IsShown("Play"));
     Tap("Back");
     driver.StepFrames(1);
-    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
 }
 
 TEST_F(StartupScenesTest, UpdateCheckUsesTheSettingsAndTheLogoScenePopup) {

@@ -1,0 +1,286 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/application.h"
+#include "engine/core/random.h"
+#include "engine/input/input_system.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_provider.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/data/game_data_manager.h"
+#include "game/frame/app_settings.h"
+#include "game/frame/startup_fixture.h"
+#include "game/puzzle/game_manager.h"
+#include "game/puzzle/grid_item_manager.h"
+#include "game/puzzle/match_item.h"
+#include "game/scenes/logo_scene.h"
+#include "game/scenes/merge_game_scene.h"
+#include "game/scenes/popup_art.h"
+#include "game/scenes/startup_scenes.h"
+#include "game/scenes/zentile_scene.h"
+#include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_stage_info.h"
+#include "tests/game/puzzle/zentile_scene_helpers.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::InputEvent;
+using engine::SceneManager;
+using Zentile::Board;
+using Zentile::GameManager;
+using Zentile::GameState;
+using Zentile::GridItemManager;
+using Zentile::ItemPoint;
+
+// The puzzle scenes as a player meets them: real scene data, taps and drags through the input
+// queue, the stores on a scratch folder, a seeded random source.
+class ZentileSceneTest : public test::StartupTest {
+protected:
+    void SetUp() override {
+        test::StartupTest::SetUp();
+        engine::SpriteProvider::ClearRegistry();
+        engine::Random::Seed(31);
+        PopupArt::Register();
+        StartupScenes::Register();
+        SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
+        SceneManager::Register("Main", [] { GameObject::Create("MainMarker"); });
+        AppSettings offline = AppSettings::Defaults();
+        offline.isTestMode = true;
+        AppSettings::Install(offline);
+        GameManager::isRestart = false;
+        GameManager::resetGame = false;
+    }
+    void TearDown() override {
+        engine::Application::ResetQuit();
+        AppSettings::Install(AppSettings::Defaults());
+        GameDataManager::Destroy();
+        engine::SpriteProvider::ClearRegistry();
+        test::StartupTest::TearDown();
+    }
+
+    void Load(std::string_view scene) {
+        ASSERT_TRUE(SceneManager::LoadScene(scene));
+        driver.StepFrames(2);
+    }
+    static GameObject* Named(std::string_view name) {
+        GameObject* found = nullptr;
+        engine::World::Current().ForEachRoot([&](GameObject& root) {
+            root.VisitSubtree([&](GameObject& o) {
+                if (!found && o.Name() == name && o.ActiveInHierarchy()) found = &o;
+            });
+        });
+        return found;
+    }
+    static bool IsShown(std::string_view name) { return Named(name) != nullptr; }
+    static std::string TextOf(std::string_view name) {
+        const GameObject* object = Named(name);
+        const auto* text = object ? object->GetComponentInChildren<engine::Text>() : nullptr;
+        return text ? text->GetText() : "";
+    }
+    void Send(InputEvent event) {
+        input.Enqueue(std::move(event));
+        driver.StepFrames(1);
+    }
+    void Tap(std::string_view name) {
+        GameObject* object = Named(name);
+        ASSERT_TRUE(object) << name;
+        const engine::Vec2 centre = object->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        Send(InputEvent::PointerDown(0, centre));
+        Send(InputEvent::PointerUp(0, centre));
+    }
+    static GridItemManager& Grid() { return *GridItemManager::Instance(); }
+    static GameManager& Gm() { return *GameManager::Instance(); }
+    void Drag(const std::vector<ItemPoint>& path) {
+        const std::vector<engine::Vec2> points = Zentile::test::ScreenPath(path);
+        Send(InputEvent::PointerDown(0, points[0]));
+        for (std::size_t i = 1; i < points.size(); ++i) Send(InputEvent::PointerMove(0, points[i]));
+        Send(InputEvent::PointerUp(0, points.back()));
+    }
+    static int TileObjects() {
+        return static_cast<int>(engine::World::Current().FindObjectsOfType<Zentile::MatchItem>().size());
+    }
+    engine::InputSystem input{world};
+    engine::EventSystem events{world, input};
+};
+
+TEST_F(ZentileSceneTest, AChainDrawnOnTheBoardMergesScoresAndRefills) {
+    Load(ZentileScene::kName);
+    // The first start stores the board's settings and marks a new game.
+    const engine::Preferences& prefs = engine::Stores::Prefs();
+    EXPECT_TRUE(prefs.HasKey("IsGameStartTheFirstTime"));
+    EXPECT_EQ(prefs.GetInt("Row_Count"), 7);
+    EXPECT_EQ(prefs.GetInt("Column_Count"), 6);
+    EXPECT_EQ(prefs.GetInt("MinCellMustCombine"), 3);
+    EXPECT_EQ(prefs.GetInt("IS_NEW_GAME"), 1);
+    EXPECT_TRUE(IsShown("StartView"));
+    EXPECT_FALSE(IsShown("Grid")) << "no board before play";
+    Tap("Play");
+    driver.StepFrames(1);
+    ASSERT_EQ(Gm().State(), GameState::Playing);
+    ASSERT_TRUE(IsShown("Grid"));
+    EXPECT_EQ(TileObjects(), 42);
+
+    const std::vector<ItemPoint> chain = Grid().Grid().FindPossibleChain();
+    ASSERT_EQ(chain.size(), 3u);
+    const int level = Grid().Grid().GetBoard().Level(chain[0]);
+    Drag(chain);
+    EXPECT_EQ(Gm().Score().Score(), 3 * Grid().Grid().Levels()[static_cast<std::size_t>(level)].score);
+    EXPECT_EQ(TextOf("Score"), std::to_string(Gm().Score().Score()));
+    driver.RunFor(1.5); // the removed tiles fly into the merged one, the new ones drop in
+    EXPECT_EQ(TileObjects(), 42);
+    const Board& board = Grid().Grid().GetBoard();
+    for (int i = 0; i < 42; ++i) {
+        const Zentile::MatchItem* item = Grid().FindItem(board.PointAt(i));
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->ID, board.Level(board.PointAt(i)));
+        const engine::Vec3 at = item->gameObject()->LocalPosition(), want = Grid().Layout().CellPosition(board.PointAt(i));
+        EXPECT_NEAR(at.x, want.x, 1e-3);
+        EXPECT_NEAR(at.y, want.y, 1e-3);
+    }
+    EXPECT_GE(Gm().MaxNumber().MaxNumber(), level + 1);
+}
+
+TEST_F(ZentileSceneTest, TheRoundEndsAfterAMinutePaysItsCoinsAndReturnsToMain) {
+    Load(ZentileScene::kName);
+    // Not pressing play still ends the round.
+    driver.RunFor(59);
+    EXPECT_FALSE(IsShown("UICommonPopup"));
+    driver.RunFor(1.5);
+    ASSERT_TRUE(IsShown("UICommonPopup"));
+    EXPECT_EQ(UICommonPopup::instance()->Info(), "0점을 얻어 코인 0개를 받았어요. 축하해요!!");
+    driver.RunFor(0.5);
+    Tap("OK");
+    driver.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+
+    // With points, the popup says the coins it paid, and pays them.
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Gm().Score().AddScore(1234);
+    driver.RunFor(61);
+    EXPECT_EQ(UICommonPopup::instance()->Info(), "1234점을 얻어 코인 123개를 받았어요. 축하해요!!");
+    EXPECT_EQ(Gm().Coins().Coins(), 123);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_COINS"), 123);
+}
+
+TEST_F(ZentileSceneTest, ASwapThatLeavesNoChainEndsTheGameAndRestartPlaysAFreshBoard) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 5));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+    Gm().Score().AddScore(70);
+    Tap("Swap");
+    EXPECT_TRUE(IsShown("SwapNoti"));
+    Drag({{0, 2}, {0, 3}});
+    EXPECT_EQ(Gm().Powerups().PowerUps(), 3);
+    EXPECT_EQ(Grid().Grid().GetBoard().Level({0, 3}), 7);
+    EXPECT_FALSE(Grid().canPlayGame());
+    driver.RunFor(1.05);
+    EXPECT_EQ(Gm().State(), GameState::GameOver) << "a second after the board ran out";
+    EXPECT_FALSE(IsShown("GameOverView"));
+    driver.RunFor(1.05);
+    ASSERT_TRUE(IsShown("GameOverView"));
+    EXPECT_EQ(TextOf("FinalScore"), "70점");
+    EXPECT_NE(TextOf("Leaderboard").find("1.  70점"), std::string::npos) << TextOf("Leaderboard");
+
+    Tap("Restart");
+    driver.RunFor(0.5);
+    ASSERT_TRUE(GameManager::Instance());
+    EXPECT_EQ(Gm().State(), GameState::Playing) << "straight into a new game";
+    EXPECT_EQ(Gm().Score().Score(), 0);
+    EXPECT_EQ(Gm().Score().HighScore(), 70);
+    EXPECT_EQ(Gm().Powerups().PowerUps(), 3);
+    EXPECT_FALSE(Grid().Grid().CheckGameOver());
+    EXPECT_LT(UIStageInfo::Instance()->CurTime(), 1) << "a new round";
+}
+
+TEST_F(ZentileSceneTest, PowerUpButtonsRefuseWithoutEnergyAndDestroyTakesOneTile) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 1));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Tap("Scramble");
+    EXPECT_TRUE(IsShown("NotEnoughEnergyNoti"));
+    EXPECT_EQ(Gm().Powerups().CurrentType(), Zentile::PowerupType::None);
+    driver.RunFor(5.1);
+    EXPECT_FALSE(IsShown("PowerupNotificationBoard"));
+
+    Tap("Destroy");
+    EXPECT_TRUE(IsShown("DestroyNoti"));
+    Drag({{3, 3}});
+    EXPECT_EQ(Gm().Powerups().PowerUps(), 0);
+    EXPECT_EQ(TextOf("Energy"), "에너지 0");
+    EXPECT_EQ(Gm().Score().Score(), 0);
+    driver.RunFor(1);
+    EXPECT_EQ(TileObjects(), 42);
+    EXPECT_EQ(Grid().Grid().GetBoard().TileCount(), 42);
+}
+
+TEST_F(ZentileSceneTest, MenuPausesTheBoardAndKeepsTheSoundSwitches) {
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Tap("Settings");
+    EXPECT_TRUE(Gm().isPaused);
+    EXPECT_TRUE(IsShown("MenuInGame"));
+    // A drag under the menu reaches no tile.
+    const std::vector<ItemPoint> chain = Grid().Grid().FindPossibleChain();
+    Drag(chain);
+    EXPECT_EQ(Gm().Score().Score(), 0);
+    Tap("Sound");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("MutePreference"), 1);
+    EXPECT_EQ(TextOf("Sound"), "효과음 끔");
+    Tap("Music");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("MusicPreference"), 0);
+    Tap("MenuClose");
+    EXPECT_FALSE(Gm().isPaused) << "twice leaves the game unpaused";
+    Drag(chain);
+    EXPECT_GT(Gm().Score().Score(), 0);
+
+    // Back to the start view: the board goes, the play button comes back.
+    Tap("Settings");
+    Tap("MenuHome");
+    EXPECT_EQ(Gm().State(), GameState::Prepare);
+    EXPECT_FALSE(Gm().isPaused);
+    EXPECT_TRUE(IsShown("StartView"));
+    EXPECT_FALSE(IsShown("Grid"));
+    Tap("Play");
+    EXPECT_EQ(Gm().Score().Score(), 0) << "a new game";
+}
+
+TEST_F(ZentileSceneTest, TheBackKeyAsksBeforeQuitting) {
+    Load(ZentileScene::kName);
+    Send(InputEvent::KeyDown(engine::Key::Back));
+    ASSERT_TRUE(IsShown("UICommonPopup"));
+    EXPECT_EQ(UICommonPopup::instance()->Info(), "Exit Game\nAre you sure you want to exit?");
+    driver.RunFor(0.5);
+    Tap("No");
+    EXPECT_FALSE(engine::Application::QuitRequested());
+    driver.RunFor(0.5); // the closing motion
+    Send(InputEvent::KeyDown(engine::Key::Back));
+    driver.RunFor(0.5);
+    Tap("Yes");
+    EXPECT_TRUE(engine::Application::QuitRequested());
+}
+
+TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("HIGHSCORE", 900));
+    Load(MergeGameScene::kName);
+    EXPECT_EQ(UIStageInfo::Instance(), nullptr);
+    Tap("Play");
+    Gm().Score().AddScore(50);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("MergeGame.HIGHSCORE"), 50);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("HIGHSCORE"), 900);
+    driver.RunFor(65);
+    EXPECT_FALSE(IsShown("UICommonPopup")) << "no round";
+    Tap("Back");
+    driver.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+}
+
+} // namespace
+} // namespace game
