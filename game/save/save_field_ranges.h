@@ -4,7 +4,6 @@
 // other part of the game can rely on the values it reads from SaveData being inside it.
 #include <cstdint>
 #include <limits>
-#include <optional>
 
 #include "game/save/save_tag.h"
 
@@ -13,15 +12,8 @@ namespace game {
 struct FieldRange {
     std::int64_t min;
     std::int64_t max;
-    // What a value outside plays as: the nearest bound, or this value when set (a board cell
-    // outside the weapon levels is empty, not the top weapon).
-    std::optional<std::int64_t> outside = std::nullopt;
     bool Contains(std::int64_t value) const { return value >= min && value <= max; }
-    std::int64_t Clamp(std::int64_t value) const {
-        if (Contains(value)) return value;
-        if (outside) return *outside;
-        return value < min ? min : max;
-    }
+    std::int64_t Clamp(std::int64_t value) const { return value < min ? min : value > max ? max : value; }
 };
 
 class SaveFieldRanges {

@@ -28,18 +28,15 @@ TEST_F(BoardTest, ASavedBoardWithBadCellsLoadsTheValidOnesAndLogsEachRejectOnce)
     RunFor(kSettle);
     EXPECT_EQ(Shown(), (Board{0, 12, 0, 0, 1, 0, 65}));
     EXPECT_EQ(StoredBoard(), Shown()) << "what was dropped is dropped from the save too";
-    // The load reports each value it could not take, naming the cell's entry.
-    for (const int cell : {2, 3, 5}) {
-        const std::string entry = "'ListTemp" + std::to_string(static_cast<int>(BoardSave::CellSlot(cell))) + "' holds";
-        EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, entry)) << entry;
-    }
+    for (const char* rejected : {"board cell 2 holds 66", "board cell 3 holds -3", "board cell 5 holds 9999"})
+        EXPECT_TRUE(log.HasFragment(engine::LogLevel::Warning, rejected)) << rejected;
     EXPECT_EQ(Save().myWeapon, 65) << "a board above the equipped weapon raises it";
     EXPECT_EQ(Stored().myWeapon, 65);
     EXPECT_TRUE(log.HasFragment(engine::LogLevel::Warning, "myWeapon is raised"));
 
     log.Clear();
     Restart(kStep);
-    EXPECT_FALSE(log.HasFragment(engine::LogLevel::Error, "' holds")) << "logged once, not at every start";
+    EXPECT_FALSE(log.HasFragment(engine::LogLevel::Warning, "board cell")) << "logged once, not at every start";
     WaitForCharges(1);
     Buy();
     EXPECT_EQ(Shown()[0], MergeManager::PurchaseLevel(65)) << "the game goes on";

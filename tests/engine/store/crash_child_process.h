@@ -1,9 +1,8 @@
 #pragma once
-// A child process for crash tests of the game's durable operations: started with arguments,
-// it writes one line to stdout per step it is in (a line is written before and after each
-// operation, so the parent knows what was under way), and is killed with SIGKILL wherever the
-// parent decides: after a number of lines plus a random delay, so kills land inside the
-// operations' write paths (and the store's log checkpoints), not only between them.
+// A child program for the crash tests: started with its arguments and its standard output on
+// a pipe, it reports one line a step (a decimal number, or what the test's child writes); the
+// test reads the reports and kills it with SIGKILL at the moment it chooses, or a random delay
+// after it, so the kill falls inside the write path.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -11,6 +10,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,11 +19,11 @@
 
 extern char** environ;
 
-namespace game::test {
+namespace engine::testing {
 
-class CrashChildProcess {
+class CrashChild {
 public:
-    CrashChildProcess(const std::string& program, std::vector<std::string> arguments) {
+    explicit CrashChild(std::vector<std::string> arguments) {
         int fds[2];
         if (::pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
         posix_spawn_file_actions_t actions;
@@ -31,27 +31,32 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
         posix_spawn_file_actions_addclose(&actions, fds[1]);
-        std::string name = program;
-        std::vector<char*> argv{name.data()};
+        std::vector<char*> argv;
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+        const int spawned = posix_spawn(&_pid, arguments.front().c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         if (spawned != 0) {
             ::close(fds[0]);
-            throw std::runtime_error("cannot start " + program);
+            throw std::runtime_error("cannot start " + arguments.front());
         }
         _output = fds[0];
     }
-    ~CrashChildProcess() {
+    ~CrashChild() {
         if (_pid > 0) KillAndWait();
         ::close(_output);
     }
-    CrashChildProcess(const CrashChildProcess&) = delete;
-    CrashChildProcess& operator=(const CrashChildProcess&) = delete;
+    CrashChild(const CrashChild&) = delete;
+    CrashChild& operator=(const CrashChild&) = delete;
 
-    // The next line the child wrote; nothing once its output is closed.
+    // The next reported number; nothing once the child's output is closed.
+    std::optional<std::int64_t> NextReport() {
+        const std::optional<std::string> line = NextLine();
+        if (!line) return std::nullopt;
+        return std::stoll(*line);
+    }
+    // The next line as written, for children that report more than a number.
     std::optional<std::string> NextLine() {
         for (;;) {
             if (const std::size_t end = _pending.find('\n'); end != std::string::npos) {
@@ -67,11 +72,12 @@ public:
         }
     }
 
-    // Waits `delay`, then SIGKILL; the wait status.
+    // SIGKILL after `delay`, so the kill can fall inside the step under way; the wait status.
     int KillAfter(std::chrono::microseconds delay) {
         std::this_thread::sleep_for(delay);
         return KillAndWait();
     }
+    // The wait status.
     int KillAndWait() {
         ::kill(_pid, SIGKILL);
         int status = 0;
@@ -86,4 +92,4 @@ private:
     std::string _pending;
 };
 
-} // namespace game::test
+} // namespace engine::testing
