@@ -53,14 +53,17 @@ void CommonPopupBase::ShowYesOrNoPopup(const std::string& info, const std::strin
     _actionYes = std::move(yesAction);
 }
 
+// An action may load another scene at once (called outside a frame), which destroys this popup.
 void CommonPopupBase::OnOk() {
+    const engine::Handle<CommonPopupBase> self = this;
     Run(_actionOK);
-    Close();
+    if (self.Get()) Close();
 }
 
 void CommonPopupBase::OnYes() {
+    const engine::Handle<CommonPopupBase> self = this;
     Run(_actionYes);
-    Close();
+    if (self.Get()) Close();
 }
 
 void CommonPopupBase::OnCancel() { Close(); }

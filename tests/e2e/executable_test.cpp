@@ -25,6 +25,7 @@
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/zentile_scene.h"
 #include "game/save/save_data.h"
+#include "game/save/save_tag_reader.h"
 #include "game/save/stored_times.h"
 #include "game/scenes/main_boss_scene.h"
 #include "tests/e2e/executable_fixture.h"
@@ -335,6 +336,99 @@ TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine
     EXPECT_NE(started.output.find("DataTable/Weapon_Data_Tbl: row 1 (line 3), column 0: level 999 is outside"),
               std::string::npos)
         << started.output;
+}
+
+TEST_F(ExecutableTest, ADamagedSaveIsRefusedNamingTheBackupAndRestoredWithItsStage) {
+    const std::string clock = "--clock 2026-12-23T09:00:00";
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // a first start makes the save
+    {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        ASSERT_TRUE(store) << store.Message();
+        ASSERT_TRUE(store.Value()->SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), 25));
+    }
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // its start backs it up
+    ASSERT_FALSE(std::filesystem::is_empty(data / "backups"));
+
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    std::ofstream(data / "save.db", std::ios::trunc) << "this was a save file\n";
+    const Outcome refused = Run("", "--headless --seconds 1 --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("not a SQLite database"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("save-20261223-090000.db of 2026-12-23 09:00:00, at stage 25"), std::string::npos)
+        << refused.output;
+    EXPECT_NE(refused.output.find("--restore-backup"), std::string::npos) << refused.output;
+
+    const Outcome restored = Run("", "--headless --seconds 1 --restore-backup --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(restored.exitCode, 0) << restored.output;
+    EXPECT_NE(restored.output.find("restored save-20261223-090000.db"), std::string::npos) << restored.output;
+    std::ifstream aside(data / "save.damaged-20261224-100000.db");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "this was a save file") << "the damaged file is kept";
+    auto store = engine::SaveStore::Open(data / "save.db");
+    ASSERT_TRUE(store) << store.Message();
+    EXPECT_EQ(store.Value()->LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage")), 25);
+}
+
+TEST_F(ExecutableTest, AMissingSaveBesideBackupsIsNotANewPlayer) {
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    const Outcome refused = Run("", "--headless --seconds 1");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("the save file is missing, but backups of it exist"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "save.db")) << "no new player made over the lost one";
+}
+
+// Every saved tag of a data folder's save file.
+game::SaveState StoredIn(const std::filesystem::path& dataDir) {
+    game::SaveState state;
+    auto store = engine::SaveStore::Open(dataDir / "save.db");
+    EXPECT_TRUE(store) << store.Message();
+    if (!store) return state;
+    game::SaveTagReader reader(*store.Value(), game::SaveData::filename);
+    game::SaveState::Visit(state, game::SaveOrder::TotalSaveData, reader);
+    EXPECT_TRUE(reader.Result()) << reader.Result().Message();
+    return state;
+}
+
+TEST_F(ExecutableTest, ASaveExportedInOneDataFolderIsImportedIntoAFreshOneWithEveryTagEqual) {
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0);
+    {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        ASSERT_TRUE(store) << store.Message();
+        const auto id = [](std::string_view tag) { return engine::SaveStore::Identifier(game::SaveData::filename, tag); };
+        ASSERT_TRUE(store.Value()->SaveInt(id("Stage"), 25));
+        ASSERT_TRUE(store.Value()->SaveLong(id("_goldCount"), 148'137));
+        ASSERT_TRUE(store.Value()->SaveInt(id("ListTemp300"), -4));
+        ASSERT_TRUE(store.Value()->SaveInt(id("Wizard01"), 2));
+    }
+    const std::filesystem::path codeFile = folder / "code.txt";
+    const Outcome exported = Run("", "--export-save " + Quoted(codeFile));
+    ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    EXPECT_NE(exported.output.find("stage 25, gold 148137"), std::string::npos) << exported.output;
+
+    const std::filesystem::path fresh = folder / "fresh";
+    const auto runIn = [&](const std::filesystem::path& dir, const std::string& arguments) {
+        return Run("", "--data-dir " + Quoted(dir) + " " + arguments);
+    };
+    ASSERT_EQ(runIn(fresh, "--headless --seconds 1").exitCode, 0);
+    std::ofstream(folder / "no.txt") << "n\n";
+    const Outcome declined = runIn(fresh, "--import-save " + Quoted(codeFile) + " < " + Quoted(folder / "no.txt"));
+    EXPECT_EQ(declined.exitCode, 4) << declined.output;
+    EXPECT_NE(declined.output.find("The code holds name \"\", stage 25, gold 148137"), std::string::npos) << declined.output;
+    EXPECT_NE(declined.output.find("It replaces name \"\", stage 1, gold 10000"), std::string::npos) << declined.output;
+    EXPECT_EQ(StoredIn(fresh).Stage, 1) << "no changes without a yes";
+
+    std::ofstream(folder / "yes.txt") << "y\n";
+    const Outcome imported = runIn(fresh, "--import-save " + Quoted(codeFile) + " < " + Quoted(folder / "yes.txt"));
+    EXPECT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(StoredIn(fresh), StoredIn(data)) << "every tag equal";
+    EXPECT_EQ(StoredIn(fresh).GoldCount(), 148'137);
+
+    std::ofstream(folder / "bad.txt") << "IMSAVE1.AAAA\n";
+    const Outcome refused = runIn(fresh, "--import-save " + Quoted(folder / "bad.txt") + " < " + Quoted(folder / "yes.txt"));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("nothing changed"), std::string::npos) << refused.output;
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
