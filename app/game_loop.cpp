@@ -4,10 +4,12 @@
 #include <cstdio>
 
 #include "app/stop_signals.h"
+#include "app/window_placement.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
@@ -47,13 +49,19 @@ int GameLoop::Run() {
     if (window || !_screenshots.empty() || _scriptToPlay) {
         engine::PlatformSettings settings;
         settings.mode = window ? engine::PlatformMode::Window : engine::PlatformMode::Headless;
+        settings.icon = _windowIcon;
+        if (window) settings.geometry = WindowPlacement::Load(PlacementFile());
         auto created = engine::SdlPlatform::Create(settings);
         if (!created) {
             std::fprintf(stderr, "idlemerge: %s\n", created.Message().c_str());
             return 1;
         }
         _platform = std::move(created.Value());
-        _platform->SetEventHandler([&bridge](const engine::PlatformEvent& e) { bridge.Forward(e); });
+        _platform->SetEventHandler([this, &bridge](const engine::PlatformEvent& e) {
+            if (e.type == engine::PlatformEventType::Minimized || e.type == engine::PlatformEventType::Restored)
+                OnMinimized(e.type == engine::PlatformEventType::Minimized);
+            bridge.Forward(e);
+        });
         _renderer = std::make_unique<engine::RenderSystem>(
             _world, _platform->Backend(), window ? engine::RenderSystem::Schedule::EveryFrame : engine::RenderSystem::Schedule::OnDemand);
     }
@@ -72,6 +80,12 @@ int GameLoop::Run() {
         if (const int signal = StopSignals::Received()) {
             engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
             code = 128 + signal;
+        }
+    }
+    if (window) {
+        if (const auto place = _platform->Geometry()) {
+            if (engine::Status saved = WindowPlacement::Save(PlacementFile(), *place); !saved)
+                engine::Log::Warning("the window's place is not kept: " + saved.Message());
         }
     }
     _script.reset();
@@ -118,6 +132,19 @@ int GameLoop::RunWindow(engine::SdlPlatform& platform) {
         if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);
     }
     return 0;
+}
+
+std::filesystem::path GameLoop::PlacementFile() { return engine::Paths::DataDir() / WindowPlacement::kFileName; }
+
+void GameLoop::OnMinimized(bool minimized) {
+    if (!_audio) return;
+    if (minimized && _quietWhenMinimized && _quietWhenMinimized()) {
+        _audio->SetMuted(true);
+        _mutedWhileMinimized = true;
+    } else if (!minimized && _mutedWhileMinimized) {
+        _audio->SetMuted(false);
+        _mutedWhileMinimized = false;
+    }
 }
 
 engine::Status GameLoop::Screenshot(const std::string& file) {

@@ -15,8 +15,31 @@
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
 #include "game/data/game_data_manager.h"
+#include "game/frame/app_settings.h"
+#include "game/frame/platform_services.h"
 #include "game/save/save_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/startup_art.h"
+#include "game/ui/ui_quiet_when_minimized.h"
+
+namespace {
+
+// Frames between the store-page request and its reply in a fixed-step run.
+constexpr int kReplyFrames = 30;
+constexpr int kWindowIconSize = 128;
+
+// With a fixed step a run replays identically whatever the network does: a scripted run makes
+// no store-page check unless asked for, and a reply arrives at a frame the game decides.
+void MakeReplayable(const AppOptions& options) {
+    if (options.script && !options.versionCheck) {
+        game::AppSettings settings = game::AppSettings::Instance();
+        settings.isTestMode = true;
+        game::AppSettings::Install(std::move(settings));
+    }
+    if (options.step) game::PlatformServices::Instance().Http().SetLockstep(kReplyFrames);
+}
+
+} // namespace
 
 namespace {
 
@@ -76,6 +99,7 @@ int main(int argc, char** argv) {
         engine::Stores::Close();
         return 1;
     }
+    MakeReplayable(options);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.clock) engine::Clock::SetFixed(*options.clock);
 
@@ -83,8 +107,11 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         engine::Log::Info("Idle Merge started");
+        engine::Log::Info("assets from " + engine::Paths::AssetDir().string());
         GameLoop loop(world, options);
         if (script) loop.SetScript(std::move(*script));
+        loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
+        loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
         loop.SetStartUp([&options] {
             game::RegisterGameScenes();
             if (options.startScene) return game::StartInScene(*options.startScene);

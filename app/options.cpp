@@ -77,6 +77,8 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshots.push_back({*at, v.substr(colon + 1)});
              return Fine();
          }},
+        {"--version-check", nullptr, "check the store page in a scripted run too (skipped there otherwise)",
+         [](AppOptions& o, const std::string&) { o.versionCheck = true; return Fine(); }},
         {"--version", nullptr, "print the version and exit",
          [](AppOptions& o, const std::string&) { o.version = true; return Fine(); }},
         {"--help", nullptr, "show this text",

@@ -18,6 +18,7 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool versionCheck = false; // the store-page check in a scripted run too
     std::optional<double> seconds;   // game seconds to run, then exit
     std::optional<double> step;      // fixed frame step
     std::optional<std::uint64_t> seed;

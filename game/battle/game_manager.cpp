@@ -19,6 +19,7 @@
 #include "game/battle/gold_icon_pool.h"
 #include "game/battle/kill_reward.h"
 #include "game/battle/monster_factory.h"
+#include "game/battle/monster_looks.h"
 #include "game/battle/monster_hp_calc.h"
 #include "game/battle/my_player.h"
 #include "game/data/game_data_manager.h"
@@ -177,7 +178,9 @@ void GameManager::LoadMonster() {
 
     if (engine::GameObject* parent = _monPos.Get()) {
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) engine::Object::Destroy(parent->Child(i));
-        _aniControllerMonster = FirstChildAnimator(CopyMonster(templatePath, parent));
+        engine::GameObject* monster = CopyMonster(templatePath, parent);
+        if (!IsBossScene()) MonsterLooks::Dress(monster, LastSegment(templatePath), stage);
+        _aniControllerMonster = FirstChildAnimator(monster);
     }
     if (IsBossScene()) {
         if (engine::GameObject* parent = _bossStageImageParent.Get()) {

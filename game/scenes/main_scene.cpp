@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_paths.h"
+#include "game/battle/battlefield_backdrop.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
@@ -25,6 +26,7 @@
 #include "game/merge/merge_manager.h"
 #include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/mercenary_menu_builder.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
@@ -64,7 +66,9 @@ void BuildBackground() {
     GameObject* canvas = SceneShell::RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), ArtPaths::kBackgroundMenu)->SetRaycastTarget(false);
     GameObject* field = SceneShell::Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
-    UiBuilder::AddImage(field, ArtPaths::StageBackground(1))->SetRaycastTarget(false);
+    engine::Image* picture = UiBuilder::AddImage(field, ArtPaths::StageBackground(1));
+    picture->SetRaycastTarget(false);
+    field->AddComponent<BattlefieldBackdrop>()->_image = picture;
 }
 
 // The battle's objects: its battlefield moves under the scene's place for it, its stage display
@@ -167,6 +171,7 @@ MainScene::Parts MainScene::BuildParts() {
     parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
     parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    (void)MyRoomTemplate::AddNewMark(menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)]);
     const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
     parts.gameSpeed = shopControls.gameSpeed;
     parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;

@@ -176,7 +176,8 @@ KeyList BuildUsedKeys() {
                  "CommonPopup_Coupon_UsedInfoGuideText", "CommonPopup_Coupon_InexistentInfo"});
     // Settings panel labels, the quit confirmation and the failures of the coupon list and the cloud load.
     list.AddAll({"Setting_Title", "Setting_Music", "Setting_Sound", "Setting_Notification", "Setting_CloudSave",
-                 "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit",
+                 "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit", "Setting_QuietWhenMinimized", "Banner_BossCome",
+                 "Banner_LastBossCome", "Banner_BossLoss",
                  "Setting_Exit_GuideText", "CommonPopup_Coupon_ListBroken", "CommonPopup_CloudLoad_Fail"});
     // Titles of the main scene's side panels and buttons.
     list.AddAll({"WorkingRoom_Title", "WorkingRoom_Shop", "Mail_Title", "Main_MiniGame"});
