@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/stop_signals.h"
+#include "app/window_placement.h"
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input_system.h"
@@ -29,6 +32,9 @@ std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool window) {
 } // namespace
 
 int GameLoop::Run() {
+    // Before the platform: SDL leaves handlers in place that are already there, and its own
+    // would turn the signals into quit events that a headless run never pumps.
+    const StopSignals stop;
     _screenshots = _options.screenshots;
     std::stable_sort(_screenshots.begin(), _screenshots.end(),
                      [](const ScreenshotRequest& a, const ScreenshotRequest& b) { return a.atSeconds < b.atSeconds; });
@@ -43,13 +49,19 @@ int GameLoop::Run() {
     if (window || !_screenshots.empty() || _scriptToPlay) {
         engine::PlatformSettings settings;
         settings.mode = window ? engine::PlatformMode::Window : engine::PlatformMode::Headless;
+        settings.icon = _windowIcon;
+        if (window) settings.geometry = WindowPlacement::Load(PlacementFile());
         auto created = engine::SdlPlatform::Create(settings);
         if (!created) {
             std::fprintf(stderr, "idlemerge: %s\n", created.Message().c_str());
             return 1;
         }
         _platform = std::move(created.Value());
-        _platform->SetEventHandler([&bridge](const engine::PlatformEvent& e) { bridge.Forward(e); });
+        _platform->SetEventHandler([this, &bridge](const engine::PlatformEvent& e) {
+            if (e.type == engine::PlatformEventType::Minimized || e.type == engine::PlatformEventType::Restored)
+                OnMinimized(e.type == engine::PlatformEventType::Minimized);
+            bridge.Forward(e);
+        });
         _renderer = std::make_unique<engine::RenderSystem>(
             _world, _platform->Backend(), window ? engine::RenderSystem::Schedule::EveryFrame : engine::RenderSystem::Schedule::OnDemand);
     }
@@ -59,9 +71,23 @@ int GameLoop::Run() {
         _scriptToPlay.reset();
     }
     _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
-    if (_startUp) _startUp();
-    LogSceneChange();
-    const int code = window ? RunWindow(*_platform) : RunHeadless();
+    int code = 2;
+    if (engine::Status started = _startUp ? _startUp() : engine::Status::Ok(); !started) {
+        std::fprintf(stderr, "idlemerge: %s\n", started.Message().c_str());
+    } else {
+        LogSceneChange();
+        code = StopSignals::Received() == 0 ? (window ? RunWindow(*_platform) : RunHeadless()) : 0;
+        if (const int signal = StopSignals::Received()) {
+            engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
+            code = 128 + signal;
+        }
+    }
+    if (window) {
+        if (const auto place = _platform->Geometry()) {
+            if (engine::Status saved = WindowPlacement::Save(PlacementFile(), *place); !saved)
+                engine::Log::Warning("the window's place is not kept: " + saved.Message());
+        }
+    }
     _script.reset();
     _audio.reset(); // before the platform, which shuts SDL down
     _renderer.reset();
@@ -83,7 +109,7 @@ int GameLoop::RunHeadless() {
     const double seconds = _options.seconds.value_or(0);
     constexpr double kEpsilon = 1e-9;
     while ((_elapsed < seconds - kEpsilon || _nextScreenshot < _screenshots.size() || ScriptRunning()) &&
-           !engine::Application::QuitRequested()) {
+           !engine::Application::QuitRequested() && StopSignals::Received() == 0) {
         Step(step);
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
     }
@@ -100,12 +126,25 @@ int GameLoop::RunWindow(engine::SdlPlatform& platform) {
         platform.Backend().Present();
         if (!TakeDueScreenshots() || ScriptFailed()) return 1;
         if (_options.seconds && _elapsed >= *_options.seconds) break;
-        if (engine::Application::QuitRequested()) break;
+        if (engine::Application::QuitRequested() || StopSignals::Received() != 0) break;
         // Vsync usually paces the loop already; this keeps it at the target rate without one.
         const int rate = engine::Time::TargetFrameRate();
         if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);
     }
     return 0;
+}
+
+std::filesystem::path GameLoop::PlacementFile() { return engine::Paths::DataDir() / WindowPlacement::kFileName; }
+
+void GameLoop::OnMinimized(bool minimized) {
+    if (!_audio) return;
+    if (minimized && _quietWhenMinimized && _quietWhenMinimized()) {
+        _audio->SetMuted(true);
+        _mutedWhileMinimized = true;
+    } else if (!minimized && _mutedWhileMinimized) {
+        _audio->SetMuted(false);
+        _mutedWhileMinimized = false;
+    }
 }
 
 engine::Status GameLoop::Screenshot(const std::string& file) {

@@ -14,7 +14,48 @@
 #include "engine/core/world.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
+#include "game/data/game_data_manager.h"
+#include "game/frame/app_settings.h"
+#include "game/frame/platform_services.h"
+#include "game/save/save_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/startup_art.h"
+#include "game/ui/ui_quiet_when_minimized.h"
+
+namespace {
+
+// Frames between the store-page request and its reply in a fixed-step run.
+constexpr int kReplyFrames = 30;
+constexpr int kWindowIconSize = 128;
+
+// With a fixed step a run replays identically whatever the network does: a scripted run makes
+// no store-page check unless asked for, and a reply arrives at a frame the game decides.
+void MakeReplayable(const AppOptions& options) {
+    if (options.script && !options.versionCheck) {
+        game::AppSettings settings = game::AppSettings::Instance();
+        settings.isTestMode = true;
+        game::AppSettings::Install(std::move(settings));
+    }
+    if (options.step) game::PlatformServices::Instance().Http().SetLockstep(kReplyFrames);
+}
+
+} // namespace
+
+namespace {
+
+// Progress that could not be written by the end of the run is tried once more; what still
+// fails is said on stderr and makes the exit code 3.
+int ReportUnsaved() {
+    game::SaveData* save = game::SaveData::instance();
+    if (save == nullptr || !save->UnsavedSince() || save->SaveUnsaved()) return 0;
+    std::fprintf(stderr, "idlemerge: progress since %s could not be saved: %s\n",
+                 save->UnsavedSince()->ToIsoString().c_str(),
+                 save->UnsavedBecause() == game::SaveData::UnsavedCause::DiskFull ? "the disk is full"
+                                                                                : "the save file cannot be written");
+    return 3;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
@@ -51,6 +92,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
         return 1;
     }
+    // A broken table stops the start here, naming its file and line, before any scene
+    // relies on it.
+    if (engine::Status data = game::GameDataManager::Create(); !data) {
+        std::fprintf(stderr, "idlemerge: %s\n", data.Message().c_str());
+        engine::Stores::Close();
+        return 1;
+    }
+    MakeReplayable(options);
     if (options.seed) engine::Random::Seed(*options.seed);
     if (options.clock) engine::Clock::SetFixed(*options.clock);
 
@@ -58,13 +107,19 @@ int main(int argc, char** argv) {
     {
         engine::World world;
         engine::Log::Info("Idle Merge started");
+        engine::Log::Info("assets from " + engine::Paths::AssetDir().string());
         GameLoop loop(world, options);
         if (script) loop.SetScript(std::move(*script));
-        loop.SetStartUp([] {
+        loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
+        loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
+        loop.SetStartUp([&options] {
             game::RegisterGameScenes();
+            if (options.startScene) return game::StartInScene(*options.startScene);
             engine::SceneManager::LoadScene(game::kFirstScene);
+            return engine::Status::Ok();
         });
         code = loop.Run();
+        if (const int unsaved = ReportUnsaved(); unsaved != 0 && code == 0) code = unsaved;
     }
     engine::Stores::Close();
     return code;

@@ -18,12 +18,14 @@ struct AppOptions {
     bool headless = false;
     bool help = false;
     bool version = false;
+    bool versionCheck = false; // the store-page check in a scripted run too
     std::optional<double> seconds;   // game seconds to run, then exit
     std::optional<double> step;      // fixed frame step
     std::optional<std::uint64_t> seed;
     std::optional<engine::DateTime> clock;
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
+    std::optional<std::string> startScene;
     std::vector<ScreenshotRequest> screenshots;
 };
 

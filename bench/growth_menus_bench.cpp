@@ -38,11 +38,11 @@ void BM_OpenMyRoom(benchmark::State& state) {
     for (auto _ : state) {
         Select(game::eMenu::Weapon);
         main.Driver().StepFrames(1); // the last my room goes at the end of this frame
-        main.World().Render();
+        (void)main.World().RenderFrame();
         const auto start = std::chrono::steady_clock::now();
         Select(game::eMenu::MyRoom);
         main.Driver().StepFrames(1);
-        main.World().Render();
+        (void)main.World().RenderFrame();
         const double ms = Since(start);
         total += ms;
         state.SetIterationTime(ms / 1000);
@@ -74,7 +74,7 @@ void BM_HeldUpgradePurchase(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         bought += row->OnEnchantRepeat() ? 1 : 0;
         main.Driver().StepFrames(1);
-        main.World().Render();
+        (void)main.World().RenderFrame();
         const double ms = Since(start);
         total += ms;
         state.SetIterationTime(ms / 1000);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once normally, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Fails when any build or test fails.
+# UndefinedBehaviorSanitizer, with the Debian package made and its unpacked copy run in between.
+# Fails when any build or test fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
@@ -10,6 +11,8 @@ echo "== build (Release)"
 bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
 echo "== tests (Release)"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
+echo "== package (build, list, unpack, run headless)"
+bash "$root/scripts/package_check.sh" "$root/build"
 
 echo "== build (ASan + UBSan)"
 bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLEMERGE_SANITIZE=ON -DIDLEMERGE_BENCH=OFF

@@ -1,6 +1,8 @@
 #include "engine/core/paths.h"
 
 #include <cstdlib>
+
+#include "engine/core/durable_folder.h"
 #include <system_error>
 
 namespace engine {
@@ -14,6 +16,7 @@ std::filesystem::path& DataDirSetting() {
 std::filesystem::path& AssetDirSetting() {
     static std::filesystem::path dir = [] {
         if (const char* env = std::getenv("IDLEMERGE_ASSETS"); env && *env) return std::filesystem::path(env);
+        if (auto installed = Paths::InstalledAssetDir(Paths::ExecutablePath())) return *installed;
         return std::filesystem::path(IDLEMERGE_ASSET_DIR);
     }();
     return dir;
@@ -32,10 +35,22 @@ const std::filesystem::path& Paths::DataDir() { return DataDirSetting(); }
 void Paths::SetDataDir(const std::filesystem::path& dir) { DataDirSetting() = dir; }
 
 Status Paths::EnsureDataDir() {
+    if (Status made = DurableFolder::Create(DataDir()); !made) return made;
+    return DurableFolder::CheckWritable(DataDir());
+}
+
+std::filesystem::path Paths::ExecutablePath() {
     std::error_code ec;
-    std::filesystem::create_directories(DataDir(), ec);
-    if (ec) return Status::Fail("cannot create data folder " + DataDir().string() + ": " + ec.message());
-    return Status::Ok();
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
+std::optional<std::filesystem::path> Paths::InstalledAssetDir(const std::filesystem::path& executable) {
+    if (executable.empty()) return std::nullopt;
+    const std::filesystem::path dir = executable.parent_path().parent_path() / "share" / "idlemerge" / "assets";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) return std::nullopt;
+    return dir;
 }
 
 const std::filesystem::path& Paths::AssetDir() { return AssetDirSetting(); }

@@ -28,6 +28,8 @@ void PlatformInputBridge::Forward(const PlatformEvent& event) {
         break;
     case PlatformEventType::KeyUp:
     case PlatformEventType::Quit:
+    case PlatformEventType::Minimized:
+    case PlatformEventType::Restored:
         break;
     }
 }

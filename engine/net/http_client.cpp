@@ -19,6 +19,7 @@ constexpr double kMaxTimeoutSeconds = 24 * 60 * 60;
 struct Transfer {
     CURL* easy = nullptr;
     HttpClient::Callback done;
+    long long duePump = 0; // lockstep: the Pump that delivers the reply
     std::size_t maxBodyBytes = 0;
     std::string body;
     bool bodyTooLarge = false;
@@ -64,7 +65,8 @@ HttpResponse Failure(HttpOutcome outcome, std::string error) {
     return response;
 }
 
-HttpResponse Describe(Transfer& transfer, CURLcode result) {
+// `exactText`: curl's own message, which may hold timings; otherwise the fixed text of the code.
+HttpResponse Describe(Transfer& transfer, CURLcode result, bool exactText) {
     long statusCode = 0;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &statusCode);
     HttpResponse response;
@@ -72,7 +74,8 @@ HttpResponse Describe(Transfer& transfer, CURLcode result) {
         response = Failure(HttpOutcome::BodyTooLarge,
                            "response body larger than " + std::to_string(transfer.maxBodyBytes) + " bytes");
     } else if (result != CURLE_OK) {
-        response = Failure(Classify(result), transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result));
+        response = Failure(Classify(result),
+                           exactText && transfer.errorText[0] ? transfer.errorText : curl_easy_strerror(result));
     } else if (statusCode >= 400) {
         response = Failure(HttpOutcome::HttpError, "HTTP status " + std::to_string(statusCode));
         response.body = std::move(transfer.body);
@@ -102,8 +105,16 @@ struct HttpClient::Impl {
     std::size_t maxBodyBytes;
     CURLM* multi = nullptr;
     std::map<CURL*, std::unique_ptr<Transfer>> running;
-    // Finished, or failed before they could start; delivered by the next Pump.
-    std::vector<std::pair<Callback, HttpResponse>> finished;
+    struct Finished {
+        Callback done;
+        HttpResponse response;
+        long long duePump;
+    };
+    // Finished, or failed before they could start; delivered by the next Pump (lockstep: by
+    // their due Pump).
+    std::vector<Finished> finished;
+    int lockstepPumps = 0;
+    long long pumps = 0;
 
     explicit Impl(std::size_t maxBody) : maxBodyBytes(maxBody) {
         static const CURLcode globalInit = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -159,9 +170,20 @@ struct HttpClient::Impl {
             const auto it = running.find(easy);
             curl_multi_remove_handle(multi, easy);
             if (it == running.end()) continue;
-            HttpResponse response = Describe(*it->second, result);
-            finished.emplace_back(std::move(it->second->done), std::move(response));
+            HttpResponse response = Describe(*it->second, result, lockstepPumps == 0);
+            finished.push_back({std::move(it->second->done), std::move(response), it->second->duePump});
             running.erase(it);
+        }
+    }
+
+    // Lockstep: waits for every transfer due by now; each one ends by its own timeout at the latest.
+    void FinishDue() {
+        const auto due = [this] {
+            return std::any_of(running.begin(), running.end(), [this](const auto& r) { return r.second->duePump <= pumps; });
+        };
+        while (due()) {
+            curl_multi_wait(multi, nullptr, 0, 50, nullptr);
+            CollectFinished();
         }
     }
 };
@@ -174,18 +196,28 @@ void HttpClient::Get(std::string_view url, double timeoutSeconds, Callback done)
     auto transfer = std::make_unique<Transfer>();
     transfer->done = std::move(done);
     transfer->maxBodyBytes = _impl->maxBodyBytes;
+    transfer->duePump = _impl->pumps + std::max(1, _impl->lockstepPumps);
+    const long long due = transfer->duePump;
     if (std::optional<std::string> failed = _impl->Start(transfer, url, timeoutSeconds)) {
-        _impl->finished.emplace_back(std::move(transfer->done), Failure(HttpOutcome::Failed, *failed));
+        _impl->finished.push_back({std::move(transfer->done), Failure(HttpOutcome::Failed, *failed), due});
     }
 }
 
+void HttpClient::SetLockstep(int pumps) { _impl->lockstepPumps = std::max(0, pumps); }
+
 void HttpClient::Pump() {
+    ++_impl->pumps;
     if (!_impl->running.empty()) _impl->CollectFinished();
+    if (_impl->lockstepPumps > 0) _impl->FinishDue();
     // Callbacks may start new requests; those wait for the next Pump.
-    auto ready = std::move(_impl->finished);
-    _impl->finished.clear();
-    for (auto& [done, response] : ready) {
-        if (done) done(response);
+    std::vector<Impl::Finished> ready;
+    std::erase_if(_impl->finished, [&](Impl::Finished& f) {
+        if (_impl->lockstepPumps > 0 && f.duePump > _impl->pumps) return false;
+        ready.push_back(std::move(f));
+        return true;
+    });
+    for (Impl::Finished& f : ready) {
+        if (f.done) f.done(f.response);
     }
 }
 

@@ -46,6 +46,11 @@ public:
     // straight away. The timeout covers the whole transfer and must be positive.
     void Get(std::string_view url, double timeoutSeconds, Callback done);
     void Pump();
+    // Replays: from now on each reply is delivered by exactly the `pumps`-th Pump after its Get,
+    // which waits there (at most until the request's timeout) for a transfer still running, and
+    // failures carry the fixed text of their kind, so a run does not depend on network timing.
+    // 0 (the default) delivers each reply at the first Pump after it arrived.
+    void SetLockstep(int pumps);
     // Requests whose callbacks have not run yet.
     std::size_t PendingCount() const;
 

@@ -20,6 +20,8 @@ enum class PlatformEventType {
     TextInput,     // committed UTF-8 text (IME included)
     TextEditing,   // IME composition in progress: `text` is the composition
     Quit,          // the window was closed
+    Minimized,     // the window was minimised (the game keeps running)
+    Restored,      // ... and shown again
 };
 
 struct PlatformEvent {

@@ -31,6 +31,9 @@ std::vector<std::string_view> Words(std::string_view s) {
     return words;
 }
 
+// About 500 years of frames at 60 per second.
+constexpr double kMaxFrames = 1e12;
+
 bool ParseNumber(std::string_view word, double& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
     return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
@@ -79,18 +82,33 @@ Result<Script> Script::Parse(std::string_view text) {
             if (c.kind != Kind::Compose && c.text.empty()) return fail(std::string(words[0]) + " needs a text");
         } else {
             for (std::size_t i = 1; i < words.size(); ++i) {
+                if (words[i].starts_with('@')) {
+                    if (words[i].size() == 1) return fail("@ needs an object name");
+                    // A named point stands where two numbers would.
+                    if (numbers.size() % 2 != 0) return fail("\"" + std::string(words[i]) + "\" splits a point X Y");
+                    while (c.targets.size() < numbers.size() / 2) c.targets.emplace_back();
+                    c.targets.emplace_back(words[i].substr(1));
+                    numbers.push_back(0);
+                    numbers.push_back(0);
+                    continue;
+                }
                 double v = 0;
                 if (!ParseNumber(words[i], v)) return fail("\"" + std::string(words[i]) + "\" is not a number");
                 numbers.push_back(v);
             }
+            if (!c.targets.empty()) c.targets.resize((numbers.size() + 1) / 2);
         }
+        const bool pointer = c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Move ||
+                             c.kind == Kind::Release || c.kind == Kind::Drag;
+        if (!c.targets.empty() && !pointer) return fail(std::string(words[0]) + " takes no @NAME");
         switch (c.kind) {
         case Kind::Tap: case Kind::Press: case Kind::Move: case Kind::Release:
-            if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y");
+            if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y or @NAME");
             c.points.push_back({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
             break;
         case Kind::Drag:
-            if (numbers.size() < 4 || numbers.size() % 2 != 0) return fail("drag needs at least two points X Y");
+            if (numbers.size() < 4 || numbers.size() % 2 != 0)
+                return fail("drag needs at least two points X Y or @NAME");
             for (std::size_t i = 0; i < numbers.size(); i += 2)
                 c.points.push_back({static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])});
             break;
@@ -103,8 +121,9 @@ Result<Script> Script::Parse(std::string_view text) {
             c.seconds = numbers[0];
             break;
         case Kind::Frames:
-            if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] != std::floor(numbers[0]))
-                return fail("frames needs a whole number >= 0");
+            // The bound keeps the count a long long, and the frame it waits for one too.
+            if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] != std::floor(numbers[0]) || numbers[0] > kMaxFrames)
+                return fail("frames needs a whole number from 0 to " + std::to_string(static_cast<long long>(kMaxFrames)));
             c.frames = static_cast<long long>(numbers[0]);
             break;
         case Kind::Quit:

@@ -3,12 +3,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "engine/core/durable_folder.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -151,18 +153,47 @@ Result<Connection> Connect(const std::filesystem::path& file, FileState state) {
     return connection;
 }
 
+void RemoveWithJournals(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ignored);
+}
+
+// The new file is made whole under a name of its own and only then renamed into place (the
+// folder synced), so a program killed while creating it leaves either no store or a whole
+// one, never one that SQLite would roll back to nothing at the next start.
+Status CreateFile(const std::filesystem::path& file, const SqliteSchema& schema) {
+    const std::filesystem::path creating = file.string() + ".creating";
+    RemoveWithJournals(creating); // what an earlier, killed creation left
+    {
+        Result<Connection> connection = Connect(creating, FileState::Missing);
+        if (!connection) return Status::Fail(connection.Message());
+        if (Status created = CreateSchema(connection.Value().get(), schema); !created) {
+            connection.Value().reset();
+            RemoveWithJournals(creating);
+            return created;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(creating, file, ec);
+    if (ec) {
+        RemoveWithJournals(creating);
+        return Status::Fail("cannot move the new file into place: " + ec.message());
+    }
+    return DurableFolder::SyncFolder(file.parent_path().empty() ? "." : file.parent_path());
+}
+
 } // namespace
 
 Result<std::unique_ptr<SqliteDatabase>> SqliteDatabase::Open(const std::filesystem::path& file,
                                                               const SqliteSchema& schema) {
     Result<FileState> state = InspectFile(file, schema.applicationId);
     if (!state) return Failure(file, "cannot open", state.Message());
-    Result<Connection> connection = Connect(file, state.Value());
+    if (state.Value() == FileState::Missing) {
+        if (Status created = CreateFile(file, schema); !created) return Failure(file, "cannot create", created.Message());
+    }
+    Result<Connection> connection = Connect(file, FileState::Ours);
     if (!connection) return Failure(file, "cannot open", connection.Message());
     sqlite3* raw = connection.Value().get();
-    if (state.Value() == FileState::Missing) {
-        if (Status created = CreateSchema(raw, schema); !created) return Failure(file, "cannot create", created.Message());
-    }
     if (Status verified = VerifySchema(raw, schema); !verified) return Failure(file, "cannot open", verified.Message());
     if (Status journal = UseDurableJournal(raw); !journal) return Failure(file, "cannot open", journal.Message());
     return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(file, connection.Value().release()));
@@ -191,5 +222,20 @@ Status SqliteDatabase::PrepareAll(std::initializer_list<StatementSlot> slots) {
 Status SqliteDatabase::Fail(std::string_view action, std::string_view cause) const { return Failure(_file, action, cause); }
 
 bool SqliteDatabase::InTransaction() const { return sqlite3_get_autocommit(_connection) == 0; }
+
+Result<std::unique_ptr<SqliteBackup>> SqliteDatabase::StartBackup(const std::filesystem::path& destination) {
+    return SqliteBackup::Start(_connection, destination);
+}
+
+bool SqliteDatabase::LastErrorWasSpace() const {
+    const int systemError = sqlite3_system_errno(_connection);
+    return (sqlite3_errcode(_connection) & 0xff) == SQLITE_FULL || systemError == ENOSPC || systemError == EFBIG ||
+           systemError == EDQUOT;
+}
+
+Status SqliteDatabase::Checkpoint() {
+    Result<SqliteColumn> done = QueryValue(_connection, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return done ? Status::Ok() : Fail("cannot checkpoint", done.Message());
+}
 
 } // namespace engine

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/core/status.h"
+#include "engine/store/sqlite_backup.h"
 #include "engine/store/sqlite_statement.h"
 
 struct sqlite3;
@@ -42,7 +43,14 @@ public:
     Status Fail(std::string_view action, std::string_view cause) const;
     // True between BEGIN and COMMIT, and false again when SQLite rolled a failed one back.
     bool InTransaction() const;
+    // Whether the last failure was for want of space (a full disk, a quota, a file size limit).
+    bool LastErrorWasSpace() const;
+    // Folds the write-ahead log into the main file and truncates it, so the log's space is
+    // free again; outside a transaction only.
+    Status Checkpoint();
     const std::filesystem::path& File() const { return _file; }
+    // A copy of this file under `destination`, made a few pages at a time (see SqliteBackup).
+    Result<std::unique_ptr<SqliteBackup>> StartBackup(const std::filesystem::path& destination);
 
 private:
     SqliteDatabase(std::filesystem::path file, sqlite3* connection);

@@ -93,6 +93,17 @@ Result<std::optional<SqliteRow>> SqliteStatement::QueryRow(std::initializer_list
     return row;
 }
 
+Result<std::vector<SqliteRow>> SqliteStatement::QueryRows(std::initializer_list<SqliteParameter> parameters) {
+    if (Status bound = Bind(parameters); !bound) return bound;
+    std::vector<SqliteRow> rows;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(_statement)) == SQLITE_ROW) rows.push_back(ReadRow());
+    if (rc != SQLITE_DONE) return FailAndReset();
+    sqlite3_reset(_statement);
+    sqlite3_clear_bindings(_statement);
+    return rows;
+}
+
 SqliteRow SqliteStatement::ReadRow() const {
     SqliteRow row;
     const int columns = sqlite3_column_count(_statement);

@@ -36,6 +36,8 @@ public:
     Status Execute(std::initializer_list<SqliteParameter> parameters = {});
     // The first row, or nothing when the statement yields none.
     Result<std::optional<SqliteRow>> QueryRow(std::initializer_list<SqliteParameter> parameters = {});
+    // Every row the statement yields.
+    Result<std::vector<SqliteRow>> QueryRows(std::initializer_list<SqliteParameter> parameters = {});
 
 private:
     SqliteStatement(sqlite3* connection, sqlite3_stmt* statement);

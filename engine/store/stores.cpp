@@ -4,7 +4,9 @@
 #include <memory>
 #include <system_error>
 
+#include "engine/core/durable_folder.h"
 #include "engine/core/log.h"
+#include "engine/store/save_backups.h"
 
 namespace engine {
 namespace {
@@ -12,6 +14,8 @@ namespace {
 struct OpenStores {
     std::unique_ptr<SaveStore> save;
     std::unique_ptr<Preferences> prefs;
+    std::filesystem::path folder;
+    bool saveRefused = false;
 };
 
 OpenStores& Current() {
@@ -32,16 +36,31 @@ Store& Require(const std::unique_ptr<Store>& store) {
 
 Status Stores::Open(const std::filesystem::path& dataDir) {
     Close();
+    Current().saveRefused = false;
+    Current().folder = dataDir;
+    Status usable = DurableFolder::Create(dataDir);
+    if (usable) usable = DurableFolder::CheckWritable(dataDir);
+    if (!usable) {
+        Log::Error(usable.Message());
+        return usable;
+    }
+    // Both or neither: a half-open pair would let one kind of write succeed while the other is lost.
+    const std::filesystem::path saveFile = dataDir / SaveBackups::kSaveFile;
     std::error_code ec;
-    std::filesystem::create_directories(dataDir, ec);
-    if (ec) {
-        std::string message = dataDir.string() + ": cannot create the data folder: " + ec.message();
+    const bool noSave = !std::filesystem::exists(saveFile, ec) || std::filesystem::file_size(saveFile, ec) == 0;
+    if (noSave && SaveBackups(dataDir).Any()) {
+        Current().saveRefused = true;
+        std::string message = saveFile.string() + ": cannot open: the save file is " +
+                              (std::filesystem::exists(saveFile, ec) ? "empty" : "missing") +
+                              ", but backups of it exist; this is a lost save, not a new player";
         Log::Error(message);
         return Status::Fail(std::move(message));
     }
-    // Both or neither: a half-open pair would let one kind of write succeed while the other is lost.
-    Result<std::unique_ptr<SaveStore>> save = SaveStore::Open(dataDir / "save.db");
-    if (!save) return Status::Fail(save.Message());
+    Result<std::unique_ptr<SaveStore>> save = SaveStore::Open(saveFile);
+    if (!save) {
+        Current().saveRefused = true;
+        return Status::Fail(save.Message());
+    }
     Result<std::unique_ptr<Preferences>> prefs = Preferences::Open(dataDir / "prefs.db");
     if (!prefs) return Status::Fail(prefs.Message());
     Current().save = std::move(save.Value());
@@ -55,6 +74,10 @@ void Stores::Close() {
 }
 
 bool Stores::IsOpen() { return Current().save != nullptr; }
+
+bool Stores::SaveFileRefused() { return Current().saveRefused; }
+
+const std::filesystem::path& Stores::Folder() { return Current().folder; }
 
 SaveStore& Stores::Save() { return Require(Current().save); }
 

@@ -1,5 +1,6 @@
 #include "engine/store/text_assets.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,8 +19,10 @@ std::map<std::string, std::string, std::less<>>& InMemory() {
 
 std::optional<std::string> TextAssets::Load(std::string_view resourcePath) {
     if (auto it = InMemory().find(resourcePath); it != InMemory().end()) return it->second;
-    // A resource path never leaves the asset folder.
-    if (resourcePath.find("..") != std::string_view::npos) return std::nullopt;
+    // A resource path never leaves the asset folder: no "..", and no absolute path, which
+    // would replace the folder when joined to it.
+    if (resourcePath.find("..") != std::string_view::npos || std::filesystem::path(resourcePath).has_root_path())
+        return std::nullopt;
     for (const char* extension : {".txt", ".json", ".csv", ".bytes"}) {
         std::ifstream in(Paths::AssetDir() / (std::string(resourcePath) + extension), std::ios::binary);
         if (!in) continue;

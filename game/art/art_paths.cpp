@@ -47,6 +47,11 @@ std::string HeroPart(std::string_view data, std::string_view skin, std::string_v
 
 std::string MonsterIcon(std::string_view name) { return Join("Icon_Monster/", name); }
 std::string MonsterSprite(std::string_view name) { return Join("Monster/Sprite/", name); }
+std::string MonsterLookSprite(std::string_view name, int look) {
+    if (look <= 0 || look >= kMonsterLooks) return MonsterSprite(name);
+    return MonsterSprite(name) + "~" + std::to_string(look);
+}
+std::string MonsterFlashSprite(std::string_view name) { return Join("Monster/Flash/", name); }
 
 std::string MenuIcon(std::string_view menu) { return Join("UI/Menu/Icon/", menu); }
 

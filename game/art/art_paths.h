@@ -75,6 +75,12 @@ constexpr std::array<std::string_view, 7> kBosses{"Boss_Treant", "Boss_OrcWarlor
                                                   "Boss_Dragon", "Boss_Kraken", "Boss_DemonKing"};
 std::string MonsterIcon(std::string_view name);   // "Icon_Monster/{name}"
 std::string MonsterSprite(std::string_view name); // "Monster/Sprite/{name}"
+// Each battlefield of a monster band dresses its monsters in a look of their own: look 0 is the
+// monster as drawn, looks 1 .. kMonsterLooks - 1 shift its colours ("Monster/Sprite/{name}~{look}").
+constexpr int kMonsterLooks = 5;
+std::string MonsterLookSprite(std::string_view name, int look);
+// The monster's white silhouette, laid over it for the hit flash ("Monster/Flash/{name}").
+std::string MonsterFlashSprite(std::string_view name);
 
 // ---- Currency and reward icons (96 x 96)
 constexpr std::string_view kIconGold = "UI/Icon/Gold";

@@ -1,6 +1,8 @@
 #include "game/art/monster_art.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 #include "engine/render/sprite_provider.h"
 #include "game/art/art_canvas.h"
@@ -38,15 +40,87 @@ ArtCanvas DrawMonster(std::string_view name, int size, float outline) {
     return canvas;
 }
 
+ArtCanvas DrawSprite(std::string_view name, Kind kind) {
+    return DrawMonster(name, kind == Kind::Boss ? 384 : 256, kind == Kind::Boss ? 5.0f : 4.0f);
+}
+
+// Turns the hue of every coloured pixel by `degrees`; the outline, the eyes and other greys stay.
+void TurnHues(engine::PixelImage& image, float degrees) {
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) {
+            engine::Rgba8 px = image.At(x, y);
+            if (px.a == 0) continue;
+            const float r = px.r / 255.0f, g = px.g / 255.0f, b = px.b / 255.0f;
+            const float high = std::max({r, g, b}), low = std::min({r, g, b});
+            const float chroma = high - low;
+            if (high <= 0 || chroma / high < 0.25f) continue;
+            float hue = high == r ? std::fmod((g - b) / chroma, 6.0f) : high == g ? (b - r) / chroma + 2 : (r - g) / chroma + 4;
+            hue = std::fmod(hue * 60 + degrees + 360, 360.0f) / 60;
+            const float second = chroma * (1 - std::fabs(std::fmod(hue, 2.0f) - 1));
+            const float m = high - chroma;
+            float rr = 0, gg = 0, bb = 0;
+            switch (static_cast<int>(hue)) {
+            case 0: rr = chroma, gg = second; break;
+            case 1: rr = second, gg = chroma; break;
+            case 2: gg = chroma, bb = second; break;
+            case 3: gg = second, bb = chroma; break;
+            case 4: rr = second, bb = chroma; break;
+            default: rr = chroma, bb = second; break;
+            }
+            const auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+            image.Set(x, y, {byte(rr + m), byte(gg + m), byte(bb + m), px.a});
+        }
+}
+
+// Opaque where the monster is, white everywhere.
+void Whiten(engine::PixelImage& image) {
+    for (int y = 0; y < image.Height(); ++y)
+        for (int x = 0; x < image.Width(); ++x) image.Set(x, y, {255, 255, 255, image.At(x, y).a});
+}
+
+struct Named {
+    std::string_view name;
+    Kind kind;
+    int look;
+};
+
+// "{name}" or "{name}~{look}" of a known monster.
+std::optional<Named> NameAndLook(std::string_view text) {
+    int look = 0;
+    if (const std::size_t mark = text.find('~'); mark != std::string_view::npos) {
+        const std::string_view digits = text.substr(mark + 1);
+        if (digits.size() != 1 || digits[0] < '1' || digits[0] >= '0' + ArtPaths::kMonsterLooks) return std::nullopt;
+        look = digits[0] - '0';
+        text = text.substr(0, mark);
+    }
+    const std::optional<Kind> kind = KindOf(text);
+    if (!kind) return std::nullopt;
+    return Named{text, *kind, look};
+}
+
+// The looks go round the colour wheel in equal steps.
+void Dress(ArtCanvas& canvas, int look) {
+    if (look > 0) TurnHues(canvas.Image(), 360.0f * static_cast<float>(look) / ArtPaths::kMonsterLooks);
+}
+
 } // namespace
 
 std::optional<engine::SpriteArt> Sprite(std::string_view path) {
     if (!path.starts_with("Monster/Sprite/")) return std::nullopt;
-    const std::string_view name = path.substr(15);
+    const std::optional<Named> monster = NameAndLook(path.substr(15));
+    if (!monster) return std::nullopt;
+    ArtCanvas canvas = DrawSprite(monster->name, monster->kind);
+    Dress(canvas, monster->look);
+    return canvas.Finish({0.5f, 0.03f});
+}
+
+std::optional<engine::SpriteArt> Flash(std::string_view path) {
+    if (!path.starts_with("Monster/Flash/")) return std::nullopt;
+    const std::string_view name = path.substr(14);
     const std::optional<Kind> kind = KindOf(name);
     if (!kind) return std::nullopt;
-    const int size = *kind == Kind::Boss ? 384 : 256;
-    ArtCanvas canvas = DrawMonster(name, size, *kind == Kind::Boss ? 5.0f : 4.0f);
+    ArtCanvas canvas = DrawSprite(name, *kind);
+    Whiten(canvas.Image());
     return canvas.Finish({0.5f, 0.03f});
 }
 
@@ -70,6 +144,7 @@ std::optional<engine::SpriteArt> Icon(std::string_view path) {
 
 void Register() {
     engine::SpriteProvider::RegisterPrefix("Monster/Sprite/", Sprite);
+    engine::SpriteProvider::RegisterPrefix("Monster/Flash/", Flash);
     engine::SpriteProvider::RegisterPrefix("Icon_Monster/", Icon);
 }
 

@@ -19,6 +19,7 @@
 #include "game/battle/gold_icon_pool.h"
 #include "game/battle/kill_reward.h"
 #include "game/battle/monster_factory.h"
+#include "game/battle/monster_looks.h"
 #include "game/battle/monster_hp_calc.h"
 #include "game/battle/my_player.h"
 #include "game/data/game_data_manager.h"
@@ -104,8 +105,10 @@ void GameManager::Start() {
     RefreshProjectile();
     StartRoutine(AttackCycle());
     InitContentsUnLock(Save().Stage);
-    // Passing the state through its cloud string rewrites every tag, the grants above included.
-    static_cast<void>(Save().LoadCloudData(Save().GetCloudSaveData()));
+    // Rewrites every tag, the grants above included. Not through the cloud string and back:
+    // a cloud load replaces every stored value, the ones the load kept because it could not
+    // read them too.
+    static_cast<void>(Save().TotalSaveData());
 }
 
 void GameManager::GrantReachedMercenaries() {
@@ -175,7 +178,9 @@ void GameManager::LoadMonster() {
 
     if (engine::GameObject* parent = _monPos.Get()) {
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) engine::Object::Destroy(parent->Child(i));
-        _aniControllerMonster = FirstChildAnimator(CopyMonster(templatePath, parent));
+        engine::GameObject* monster = CopyMonster(templatePath, parent);
+        if (!IsBossScene()) MonsterLooks::Dress(monster, LastSegment(templatePath), stage);
+        _aniControllerMonster = FirstChildAnimator(monster);
     }
     if (IsBossScene()) {
         if (engine::GameObject* parent = _bossStageImageParent.Get()) {

@@ -1,11 +1,14 @@
 #include "game/data/weapon_data_table.h"
 
+#include <string>
+
+#include "engine/core/log.h"
 #include "game/data/table_reader.h"
 
 namespace game {
 
 engine::Status WeaponDataTable::ReadScriptData() {
-    return ReadTableRows(ResourcePath, BaseCnt, [this](TableRow& row) {
+    engine::Status read = ReadTableRows(ResourcePath, BaseCnt, [this](TableRow& row) {
         WeaponData d;
         d.Level = row.Int(0);
         d.Weapon_Resource_Image = row.Text(1);
@@ -20,6 +23,24 @@ engine::Status WeaponDataTable::ReadScriptData() {
         d.Weapon_BuyCost = row.Long(10);
         row.AddTo(_data, 0, d.Level, std::move(d));
     });
+    if (!read) return read;
+    // The battle, the board and the monster health curve walk the levels 1..N: distinct levels
+    // all inside 1..N are exactly those.
+    const int count = static_cast<int>(_data.Count());
+    int row = 0;
+    for (const auto& entry : _data) {
+        if (entry.key < 1 || entry.key > count) {
+            std::string message = std::string(ResourcePath) + ": row " + std::to_string(row) + " (line " +
+                                  std::to_string(row + 2) + "), column 0: level " + std::to_string(entry.key) +
+                                  " is outside 1.." + std::to_string(count) +
+                                  "; the levels must run from 1 without a gap";
+            engine::Log::Error(message);
+            _data.Clear();
+            return engine::Status::Fail(std::move(message));
+        }
+        ++row;
+    }
+    return read;
 }
 
 } // namespace game

@@ -43,10 +43,10 @@ bool IsCheckableVersion(std::string_view version) {
 
 AppSettings AppSettings::Defaults() {
     AppSettings settings;
-    settings.storePageUrl = "https://play.google.com/store/apps/details?id=com.kvr.idlemerge";
+    // No store page and no community page until the project has real ones: no update check,
+    // no community button (Settings/README.md says how a build sets them).
     settings.applicationVersion = "KVR_1.0.0";
     settings.isTestMode = false;
-    settings.communityPageUrl = "https://cafe.naver.com/idlemerge";
     settings.couponListPath = "Settings/coupons";
     return settings;
 }

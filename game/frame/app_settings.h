@@ -21,7 +21,8 @@ class AppSettings {
 public:
     static constexpr std::string_view kAssetPath = "Settings/app_settings";
 
-    // The game's own store page, fetched by the update check and opened by its "update" button.
+    // The game's own store page, fetched by the update check and opened by its "update" button;
+    // empty: no check.
     std::string storePageUrl;
     // "KVR_" and five characters: the update check compares the 9 characters that follow the
     // first "KVR_" of the store page with it.
@@ -29,7 +30,9 @@ public:
     // Skips the update check.
     bool isTestMode = false;
     GameServicesConfig gameServices;
+    // Empty: the community button is hidden.
     std::string communityPageUrl;
+    bool HasCommunityPage() const { return !communityPageUrl.empty(); }
     // Text asset with the coupon codes.
     std::string couponListPath;
 

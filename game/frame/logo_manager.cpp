@@ -7,14 +7,16 @@
 #include "engine/store/stores.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
-#include "engine/ui/utf8.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/platform_services.h"
+#include "game/frame/player_name_rule.h"
+#include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_common_popup2.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kMyNameKey = "MyName";
+constexpr std::string_view kMyNameKey = LogoManager::kMyNameKey;
 
 void Show(const engine::Handle<engine::GameObject>& object) {
     if (engine::GameObject* target = object.Get()) target->SetActive(true);
@@ -49,19 +51,35 @@ void LogoManager::GameStart() {
 void LogoManager::OnMakeName() {
     const engine::InputField* field = _name.Get();
     const std::string name = field ? field->GetText() : std::string();
-    if (name.empty()) {
-        Show(_nullPopup);
-        return;
-    }
-    const std::size_t length = engine::utf8::Utf16Length(name);
-    if (length < kMinNameLength || length > kMaxNameLength) {
-        Show(_212Popup);
-        return;
+    switch (PlayerNameRule::Check(name)) {
+    case PlayerNameRule::Verdict::Empty: Show(_nullPopup); return;
+    case PlayerNameRule::Verdict::BadLength: Show(_212Popup); return;
+    case PlayerNameRule::Verdict::Undrawable: Show(_undrawablePopup); return;
+    case PlayerNameRule::Verdict::Ok: break;
     }
     SetMyName(name);
     if (engine::Status stored = engine::Stores::Prefs().SetString(kMyNameKey, name); !stored)
         engine::Log::Error("LogoManager: the name is not stored and will be asked again: " + stored.Message());
     engine::SceneManager::LoadScene("Intro");
+}
+
+void LogoManager::OnCloseNameMaker() {
+    if (engine::GameObject* panel = _nameMaker.Get()) panel->SetActive(false);
+}
+
+void LogoManager::AskDeleteName() {
+    UICommonPopup* popup = UICommonPopup::instance();
+    if (!popup) {
+        engine::Log::Warning("LogoManager: no popup to ask with; the name is kept");
+        return;
+    }
+    const engine::Handle<LogoManager> self = this;
+    popup->ShowYesOrNoPopup(std::string(kDeleteQuestion), "지우기", "취소", [self] {
+        LogoManager* manager = self.Get();
+        if (!manager) return;
+        manager->OnDeleteName();
+        if (UICommonPopup2* done = UICommonPopup2::instance()) done->ShowOKPopup(std::string(kDeleted), "확인", nullptr, false);
+    }, true, nullptr);
 }
 
 void LogoManager::OnDeleteName() {

@@ -29,9 +29,11 @@ std::optional<std::string> VersionCheckMgr::FindVersionMarker(std::string_view p
 }
 
 void VersionCheckMgr::Start() {
-    if (!isTestMode) SetActive(_wwwLoading, true);
+    // A build without a store page has nothing to check against: no request, no message.
+    const bool check = !isTestMode && !url.empty();
+    if (check) SetActive(_wwwLoading, true);
     if (engine::Text* text = _textVersion.Get()) text->SetText(version);
-    if (isTestMode) return;
+    if (!check) return;
     StartRoutine(CheckVersion());
 }
 

@@ -26,6 +26,7 @@ public:
     // Shown while the store page is fetched.
     engine::Handle<engine::GameObject> _wwwLoading;
     engine::Handle<engine::Text> _textVersion;
+    // Empty: no check (a build that has no store page yet).
     std::string url;
     bool isTestMode = false;
     // This build's version string, in the 9-character form of the marker.

@@ -15,25 +15,16 @@ CloudSaveString::PreferenceValues CloudPreferences::Read() {
     return values;
 }
 
-CloudPreferences::Snapshot CloudPreferences::Take() {
-    Snapshot snapshot;
-    for (std::size_t i = 0; i < kKeys.size(); ++i)
-        if (engine::Stores::Prefs().HasKey(kKeys[i])) snapshot[i] = engine::Stores::Prefs().GetString(kKeys[i]);
-    return snapshot;
-}
-
-engine::Status CloudPreferences::Store(const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size() && i < kKeys.size(); ++i)
-        if (engine::Status stored = engine::Stores::Prefs().SetString(kKeys[i], values[i]); !stored) return stored;
-    return engine::Status::Ok();
-}
-
-void CloudPreferences::Restore(const Snapshot& snapshot) {
-    for (std::size_t i = 0; i < kKeys.size(); ++i) {
-        const engine::Status restored = snapshot[i] ? engine::Stores::Prefs().SetString(kKeys[i], *snapshot[i])
-                                                    : engine::Stores::Prefs().DeleteKey(kKeys[i]);
-        if (!restored) engine::Log::Error("cannot put the preference " + std::string(kKeys[i]) + " back: " + restored.Message());
-    }
+engine::Status CloudPreferences::ApplyStaged() {
+    engine::SaveStore& save = engine::Stores::Save();
+    auto staged = save.StagedTexts();
+    engine::Status applied = staged ? engine::Status::Ok() : engine::Status::Fail(staged.Message());
+    if (applied && staged->empty()) return applied;
+    for (std::size_t i = 0; applied && i < staged->size(); ++i)
+        applied = engine::Stores::Prefs().SetString(staged.Value()[i].first, staged.Value()[i].second);
+    if (applied) applied = save.ClearStagedTexts();
+    if (!applied) engine::Log::Error("the preferences of a cloud load wait for the next start: " + applied.Message());
+    return applied;
 }
 
 } // namespace game

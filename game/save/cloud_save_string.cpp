@@ -35,7 +35,8 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view word) {
 // Reads the pieces in visiting order; the first bad piece stops it and is kept as the error.
 class FieldReader {
 public:
-    explicit FieldReader(const std::vector<std::string_view>& pieces) : _pieces(pieces) {}
+    FieldReader(const std::vector<std::string_view>& pieces, const SaveFieldRanges& ranges)
+        : _pieces(pieces), _ranges(ranges) {}
 
     template <typename Integer>
     void operator()(const SaveTag& tag, Integer& value) {
@@ -45,6 +46,8 @@ public:
         const auto [ptr, ec] = std::from_chars(piece.data(), end, value);
         if (ec == std::errc::result_out_of_range) Fail(tag, piece, "is out of range");
         else if (ec != std::errc() || ptr != end) Fail(tag, piece, "is not an integer");
+        else if (const FieldRange range = _ranges.Of(tag); !range.Contains(value))
+            Fail(tag, piece, "is outside " + std::to_string(range.min) + ".." + std::to_string(range.max));
     }
     void operator()(const SaveTag& tag, bool& value) {
         const std::string_view piece = Next();
@@ -59,15 +62,16 @@ public:
 
 private:
     std::string_view Next() { return _status ? _pieces[_position++] : std::string_view{}; }
-    void Fail(const SaveTag& tag, std::string_view piece, std::string_view reason) {
+    void Fail(const SaveTag& tag, std::string_view piece, const std::string& reason) {
         constexpr std::size_t kShown = 24;
         std::string shown(piece.substr(0, kShown));
         if (piece.size() > kShown) shown += "...";
         _status = engine::Status::Fail("field " + std::to_string(_position - 1) + " (" + tag.Text() + "): '" + shown +
-                                      "' " + std::string(reason));
+                                      "' " + reason);
     }
 
     const std::vector<std::string_view>& _pieces;
+    const SaveFieldRanges& _ranges;
     std::size_t _position = 0;
     engine::Status _status;
 };
@@ -93,13 +97,13 @@ std::string CloudSaveString::Write(const SaveState& state, const PreferenceValue
     return out;
 }
 
-engine::Result<CloudSaveString::Parsed> CloudSaveString::Parse(std::string_view data) {
+engine::Result<CloudSaveString::Parsed> CloudSaveString::Parse(std::string_view data, const SaveFieldRanges& ranges) {
     const std::vector<std::string_view> pieces = SplitAtCommas(data);
     if (pieces.size() < static_cast<std::size_t>(STATE_FIELD_COUNT))
         return engine::Status::Fail("the string has " + std::to_string(pieces.size()) + " field(s), the state needs " +
                                     std::to_string(STATE_FIELD_COUNT));
     Parsed parsed;
-    FieldReader reader(pieces);
+    FieldReader reader(pieces, ranges);
     SaveState::Visit(parsed.state, SaveOrder::TotalSaveData, reader);
     if (!reader.Status()) return reader.Status();
     for (std::size_t p = reader.Position(); p < pieces.size() && parsed.preferences.size() < PreferenceKeys.size(); ++p)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/status.h"
+#include "game/save/save_field_ranges.h"
 #include "game/save/save_state.h"
 
 namespace game {
@@ -29,9 +30,9 @@ public:
         std::vector<std::string> preferences;
     };
     // Reads the whole string before answering: fewer state fields than the table, or any
-    // state field that is not a value of its type, fails naming the position and the reason.
-    // Pieces after the last preference are ignored.
-    static engine::Result<Parsed> Parse(std::string_view data);
+    // state field that is not a value of its type or lies outside its range, fails naming the
+    // position and the reason. Pieces after the last preference are ignored.
+    static engine::Result<Parsed> Parse(std::string_view data, const SaveFieldRanges& ranges = SaveFieldRanges());
 };
 
 } // namespace game

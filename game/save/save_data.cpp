@@ -4,7 +4,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/store/stores.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
@@ -12,6 +14,7 @@
 #include "game/save/boss_stage_range.h"
 #include "game/save/cloud_preferences.h"
 #include "game/save/cloud_save_string.h"
+#include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
 #include "game/save/save_tag_writer.h"
 
@@ -50,6 +53,8 @@ void SaveData::Awake() {
     // Failures are logged where they happen; play goes on with the state in memory.
     [[maybe_unused]] const engine::Status started =
         engine::Stores::Save().Exists(filename) ? LoadData() : InitFirst();
+    // Preferences of a cloud load that was cut short after its commit.
+    [[maybe_unused]] const engine::Status applied = CloudPreferences::ApplyStaged();
 }
 
 void SaveData::OnDestroy() {
@@ -60,6 +65,7 @@ void SaveData::OnDestroy() {
 
 engine::Status SaveData::InitFirst() {
     State() = SaveState();
+    _kept.clear();
     InitClothHairInventory();
     return Persist("InitFirst", [this](SaveTagWriter& writer) {
         SaveState::Visit(State(), SaveOrder::InitFirst, writer);
@@ -68,10 +74,11 @@ engine::Status SaveData::InitFirst() {
 
 engine::Status SaveData::LoadData() {
     SaveState loaded;
-    SaveTagReader reader(engine::Stores::Save(), filename);
+    SaveTagReader reader(engine::Stores::Save(), filename, SaveFieldRanges::FromTables());
     SaveState::Visit(loaded, SaveOrder::LoadData, reader);
-    ClampBossStage(loaded);
     State() = loaded;
+    _kept = reader.KeptTags();
+    reader.Report("SaveData.LoadData");
     InitClothHairInventory();
     engine::Status read = reader.Result();
     if (!read) LogError("LoadData", "the save file is incomplete", read.Message());
@@ -79,30 +86,64 @@ engine::Status SaveData::LoadData() {
 }
 
 engine::Status SaveData::TotalSaveData() {
-    return Persist("TotalSaveData", [this](SaveTagWriter& writer) {
-        SaveState::Visit(std::as_const(State()), SaveOrder::TotalSaveData, writer);
-    });
+    return Persist("TotalSaveData", [this](SaveTagWriter& writer) { WriteWholeState(writer); });
 }
 
 // ---- Writing ------------------------------------------------------------------------------
 
+void SaveData::WriteWholeState(SaveTagWriter& writer) const {
+    SaveState::Visit(State(), SaveOrder::TotalSaveData, writer);
+}
+
 template <typename Write>
 engine::Status SaveData::Persist(std::string_view operation, Write&& write) {
     engine::SaveStore& store = engine::Stores::Save();
-    SaveTagWriter writer(store, filename);
-    engine::Status saved = engine::Status::Ok();
+    SaveTagWriter writer(store, filename, &_kept);
     if (InBatch()) {
-        write(writer);
-        saved = writer.Result();
-        if (!saved) _batchFailed = true;
-    } else {
-        saved = engine::WriteBatch(store, [&] {
-            write(writer);
-            return writer.Result();
-        });
+        // Unsaved changes are written whole when the batch commits.
+        if (!_unsaved) write(writer);
+        if (writer.Result()) return engine::Status::Ok();
+        _batchFailed = true;
+        LogError(operation, "not saved", writer.Result().Message());
+        return writer.Result();
     }
-    if (!saved) LogError(operation, "not saved", saved.Message());
+    // While older changes are unsaved, a single tag would land without them (the gold of a
+    // purchase without the thing bought): the whole state goes instead.
+    const bool whole = _unsaved.has_value();
+    engine::Status saved = engine::WriteBatch(store, [&] {
+        if (whole) WriteWholeState(writer);
+        else write(writer);
+        return writer.Result();
+    });
+    NoteWrite(operation, saved);
     return saved;
+}
+
+void SaveData::NoteWrite(std::string_view operation, const engine::Status& saved) {
+    _lastAttempt = engine::Time::UnscaledTime();
+    if (saved) {
+        if (_unsaved) {
+            engine::Log::Info("SaveData." + std::string(operation) + ": saved again; nothing is lost since " +
+                              _unsaved->ToIsoString());
+            _unsaved.reset();
+        }
+        return;
+    }
+    if (!_unsaved) {
+        _unsaved = engine::Clock::Now();
+        LogError(operation, "not saved, kept in memory and retried", saved.Message());
+    }
+    _unsavedCause = engine::Stores::Save().LastWriteFailedForSpace() ? UnsavedCause::DiskFull : UnsavedCause::WriteError;
+}
+
+engine::Status SaveData::SaveUnsaved() {
+    if (!_unsaved || InBatch()) return _unsaved ? engine::Status::Fail("a batch is open") : engine::Status::Ok();
+    return Persist("SaveUnsaved", [this](SaveTagWriter& writer) { WriteWholeState(writer); });
+}
+
+void SaveData::Update() {
+    if (_unsaved && engine::Time::UnscaledTime() - _lastAttempt >= kRetrySeconds) (void)SaveUnsaved();
+    _backups.Tick(engine::Time::UnscaledTime());
 }
 
 template <typename T>
@@ -110,23 +151,27 @@ void SaveData::RememberForBatch(T& field) {
     if (InBatch()) _batchUndo.push_back([&field, before = field] { field = before; });
 }
 
+void SaveData::Release(const SaveTag& tag) {
+    // A field the player changes is written from then on, over whatever could not be read.
+    if (!_kept.empty()) _kept.erase(tag.Text());
+}
+
 template <typename T>
 void SaveData::Change(std::string_view operation, T& field, T value, const SaveTag& tag) {
     RememberForBatch(field);
-    const T before = std::exchange(field, value);
-    if (Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); })) return;
-    field = before;
+    Release(tag);
+    field = value;
+    (void)Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); });
 }
 
 void SaveData::ChangeCurrency(std::string_view operation, std::int64_t& field, std::int64_t value,
                               const SaveTag& tag) {
-    RememberForBatch(field);
     if (InBatch()) _batchTouchedCurrency = true;
-    const std::int64_t before = std::exchange(field, value);
+    RememberForBatch(field);
+    Release(tag);
+    field = value;
     PublishCurrency();
-    if (Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); })) return;
-    field = before;
-    PublishCurrency();
+    (void)Persist(operation, [&](SaveTagWriter& writer) { writer(tag, field); });
 }
 
 engine::Status SaveData::Batch(std::string_view operation, const std::function<bool()>& body) {
@@ -134,8 +179,8 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
         ++_batchDepth;
         const bool kept = body();
         --_batchDepth;
-        if (!kept) _batchFailed = true;
-        return kept && !_batchFailed ? engine::Status::Ok() : engine::Status::Fail("the batch is abandoned");
+        if (!kept) _batchAbandoned = true;
+        return kept ? engine::Status::Ok() : engine::Status::Fail("the batch is abandoned");
     }
     engine::SaveStore& store = engine::Stores::Save();
     if (engine::Status begun = store.BeginBatch(); !begun) {
@@ -144,18 +189,28 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
     }
     _batchDepth = 1;
     _batchFailed = false;
+    _batchAbandoned = false;
     _batchTouchedCurrency = false;
-    const bool kept = body();
+    const bool kept = body() && !_batchAbandoned;
     _batchDepth = 0;
 
     engine::Status result = engine::Status::Ok();
-    if (!kept || _batchFailed) {
+    if (!kept) {
         store.RollbackBatch();
-        result = engine::Status::Fail(kept ? "a write of the batch failed" : "the batch is abandoned");
-    } else if (result = store.CommitBatch(); !result) {
-        LogError(operation, "not saved", result.Message());
+        UndoBatch();
+        result = engine::Status::Fail("the batch is abandoned");
+    } else {
+        engine::Status saved = _batchFailed ? engine::Status::Fail("a write of the batch failed") : engine::Status::Ok();
+        if (saved && _unsaved) {
+            SaveTagWriter writer(store, filename, &_kept);
+            WriteWholeState(writer);
+            saved = writer.Result();
+        }
+        if (saved) saved = store.CommitBatch();
+        else store.RollbackBatch();
+        // A batch that cannot be written stays whole in memory and is written, whole, later.
+        NoteWrite(operation, saved);
     }
-    if (!result) UndoBatch();
     _batchUndo.clear();
     return result;
 }
@@ -206,22 +261,21 @@ void SaveData::RemoveWeaponBox(std::int64_t add) {
 // ---- Stage and boss -----------------------------------------------------------------------
 
 int SaveData::NextStage() {
-    Change("NextStage", Stage, Stage + 1, "Stage");
+    if (Stage < SaveFieldRanges::MAX_STAGE) Change("NextStage", Stage, Stage + 1, "Stage");
     return Stage;
 }
 
 void SaveData::SetBossChallenge(bool bossChallenge) {
     RememberForBatch(BossChallenge);
     RememberForBatch(Stage);
-    const int challengeBefore = std::exchange(BossChallenge, bossChallenge ? 1 : 0);
-    const int stageBefore = std::exchange(Stage, Stage + (bossChallenge ? -1 : 1));
-    const auto write = [this](SaveTagWriter& writer) {
+    Release("BossChallenge");
+    Release("Stage");
+    BossChallenge = bossChallenge ? 1 : 0;
+    Stage = std::clamp(Stage + (bossChallenge ? -1 : 1), 1, SaveFieldRanges::MAX_STAGE);
+    (void)Persist("SetBossChallenge", [this](SaveTagWriter& writer) {
         writer("BossChallenge", BossChallenge);
         writer("Stage", Stage);
-    };
-    if (Persist("SetBossChallenge", write)) return;
-    BossChallenge = challengeBefore;
-    Stage = stageBefore;
+    });
 }
 
 void SaveData::NextBossStage() {
@@ -229,10 +283,6 @@ void SaveData::NextBossStage() {
     SetTempData(eTempData::BossStage, std::min(GetBossStage() + 1, BossStageRange::kMax));
 }
 
-void SaveData::ClampBossStage(SaveState& state) {
-    int& bossStage = state.ListTemp[static_cast<int>(eTempData::BossStage)];
-    bossStage = BossStageRange::Clamp(bossStage);
-}
 
 // ---- Weapon and costumes ------------------------------------------------------------------
 
@@ -269,12 +319,13 @@ void SaveData::SaveListCloth(int index, int isGetItem) {
 
 void SaveData::SaveAddEnchant(eEnchantLevelData type) {
     int& level = DicEnchantLevelData[type];
-    Change("SaveAddEnchant", level, level + 1, SaveTag(MemberTag(type)));
+    Change("SaveAddEnchant", level, std::min(level + 1, SaveFieldRanges::MAX_UPGRADE_LEVEL), SaveTag(MemberTag(type)));
 }
 
 void SaveData::SaveAddMercenary(eMercenary type) {
     int& level = DicMercenaryData[type];
-    Change("SaveAddMercenary", level, level + 1, SaveTag(MemberTag(type)));
+    Change("SaveAddMercenary", level, std::min(level + 1, SaveFieldRanges::MAX_UPGRADE_LEVEL),
+           SaveTag(MemberTag(type)));
 }
 
 void SaveData::UseAdsFreeGold() { Change("UseAdsFreeGold", AdsFreeGold, 0, "AdsFreeGold"); }
@@ -288,33 +339,48 @@ void SaveData::SetTempData(eTempData type, int data) {
     Change("SetTempData", ListTemp[index], data, SaveTag("ListTemp", index));
 }
 
-void SaveData::AddTempData(eTempData type) { SetTempData(type, GetTempData(type) + 1); }
+void SaveData::AddTempData(eTempData type) {
+    const int value = GetTempData(type);
+    if (value < std::numeric_limits<int>::max()) SetTempData(type, value + 1);
+}
 
 // ---- Cloud string -------------------------------------------------------------------------
 
 std::string SaveData::GetCloudSaveData() const { return CloudSaveString::Write(State(), CloudPreferences::Read()); }
 
 engine::Status SaveData::LoadCloudData(std::string_view data) {
-    engine::Result<CloudSaveString::Parsed> parsed = CloudSaveString::Parse(data);
+    engine::Result<CloudSaveString::Parsed> parsed = CloudSaveString::Parse(data, SaveFieldRanges::FromTables());
     if (!parsed) {
         LogError("LoadCloudData", "the cloud string is refused, nothing changed", parsed.Message());
         return engine::Status::Fail("the cloud string is refused: " + parsed.Message());
     }
-    const CloudPreferences::Snapshot preferencesBefore = CloudPreferences::Take();
-    if (engine::Status stored = CloudPreferences::Store(parsed->preferences); !stored) {
-        CloudPreferences::Restore(preferencesBefore);
-        LogError("LoadCloudData", "the preferences cannot be stored, nothing changed", stored.Message());
-        return stored;
-    }
-    ClampBossStage(parsed->state);
+    if (InBatch()) return engine::Status::Fail("a cloud load cannot join a batch");
+    // The state and the preferences it carries commit as one transaction: the preferences are
+    // staged in the save file and moved to their own store after the commit (or at the next
+    // start, when the program dies in between).
+    engine::SaveStore& store = engine::Stores::Save();
     const SaveState before = State();
     State() = parsed->state;
-    if (engine::Status saved = TotalSaveData(); !saved) {
+    SaveTagWriter writer(store, filename);
+    engine::Status saved = engine::WriteBatch(store, [&] {
+        WriteWholeState(writer);
+        if (!writer.Result()) return writer.Result();
+        for (std::size_t i = 0; i < parsed->preferences.size(); ++i)
+            if (engine::Status staged = store.StageText(CloudSaveString::PreferenceKeys[i], parsed->preferences[i]);
+                !staged)
+                return staged;
+        return engine::Status::Ok();
+    });
+    if (!saved) {
         State() = before;
-        CloudPreferences::Restore(preferencesBefore);
+        LogError("LoadCloudData", "not saved, nothing changed", saved.Message());
         return saved;
     }
-    return engine::Status::Ok();
+    // The cloud state wins completely, the values the load could not read included.
+    _kept.clear();
+    _unsaved.reset();
+    InitClothHairInventory();
+    return CloudPreferences::ApplyStaged();
 }
 
 } // namespace game

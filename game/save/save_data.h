@@ -1,19 +1,29 @@
 #pragma once
 // The player's whole persistent state and the only way to change it. Every operation changes
 // memory and writes the changed tags to "SavedData.txt" in the tagged save store before it
-// returns, several tags as one batch. A write that fails is logged as an error and the change
-// is undone in memory, so memory never runs ahead of the file: the game goes on from what is
-// stored. Currency operations also publish Event_UpdateCurrency (before the write, and again
-// after an undo so the view follows).
+// returns, several tags as one batch. A write that fails (a full disk, an I/O error; the store
+// has already retried it after a checkpoint) keeps the change in memory: the game plays on,
+// UnsavedSince tells since when progress is not stored, and the whole state is written, as one
+// transaction, by the next operation or by the retry every few seconds, until a write works.
+// Currency operations also publish Event_UpdateCurrency (before the write).
+//
+// It also keeps the backups of the save store (SaveBackupSchedule) while it lives.
+//
+// Values the load cannot read (or finds out of range) stay in the file as they are: the game
+// plays with the new-player value (or the clamped one) in memory, and only an operation that
+// changes that very field writes over it.
 //
 // A scene component; its creation step starts the event bus, registers the instance and loads
 // the save file or creates a new player. It also tells the data facade which costumes are owned.
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/status.h"
@@ -21,7 +31,9 @@
 #include "game/data/e_mercenary.h"
 #include "game/data/i_costume_ownership.h"
 #include "game/save/e_temp_data.h"
+#include "game/save/save_backup_schedule.h"
 #include "game/save/save_state.h"
+#include "game/save/save_tag_writer.h"
 
 namespace game {
 
@@ -36,12 +48,25 @@ public:
     int BeforeSelectCloth = 0;
     int BeforeSelectHair = 0;
 
-    // Start-up only. InitFirst writes the new player as one batch; LoadData reads every tag.
-    // Both log their failures (a missing tag reads as 0: a damaged file is not repaired).
+    // Start-up only. InitFirst writes the new player as one batch; LoadData reads every tag,
+    // each checked against its range (SaveFieldRanges). Both log their failures (a missing tag
+    // reads as 0, clamped into its range: a damaged file is not repaired).
     engine::Status InitFirst();
     engine::Status LoadData();
-    // Rewrites every tag as one batch. On failure the file keeps its previous state.
+    // Rewrites every tag as one batch, except the tags kept as stored. On failure the file
+    // keeps its previous state and the state waits in memory as unsaved.
     engine::Status TotalSaveData();
+
+    // Since when changes are only in memory (nothing when everything is stored), and why.
+    enum class UnsavedCause { DiskFull, WriteError };
+    const std::optional<engine::DateTime>& UnsavedSince() const { return _unsaved; }
+    UnsavedCause UnsavedBecause() const { return _unsavedCause; }
+    // Writes the unsaved state now (Ok when nothing is unsaved).
+    engine::Status SaveUnsaved();
+    // Tags whose stored values could not be read, left untouched in the file.
+    const std::set<std::string, std::less<>>& KeptTags() const { return _kept; }
+    // Seconds between two attempts to write unsaved changes.
+    static constexpr double kRetrySeconds = 5.0;
 
     // Currencies. Callers check affordability before SaveGold/SaveGem; no result is refused.
     // Sums saturate at the 64-bit limits instead of wrapping.
@@ -91,11 +116,13 @@ public:
     void AddTempData(eTempData type);
 
     // Runs `body` as one durable batch: every operation it calls writes into one store
-    // transaction, committed when `body` returns true. When `body` returns false or any write
-    // fails, nothing of it is stored and every field it changed is restored in memory (the
-    // currency totals are published again). A Batch inside a Batch joins the outer one; its
-    // false fails the whole outer batch. Purchases, rewards and board changes go through here,
-    // so a kill at any point leaves the state before or after, never half of it.
+    // transaction, committed when `body` returns true. When `body` returns false, nothing of
+    // it is stored and every field it changed is restored in memory (the currency totals are
+    // published again); that is the only failure returned. When a write fails, the batch
+    // stays whole in memory as unsaved and is written whole later (see UnsavedSince). A Batch
+    // inside a Batch joins the outer one; its false fails the whole outer batch. Purchases,
+    // rewards and board changes go through here, so a kill at any point leaves the state
+    // before or after, never half of it.
     engine::Status Batch(std::string_view operation, const std::function<bool()>& body);
     bool InBatch() const { return _batchDepth > 0; }
 
@@ -109,6 +136,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -116,10 +144,15 @@ private:
     const SaveState& State() const { return *this; }
 
     // Runs `write` on a tag writer inside one batch (or inside the open Batch); a failure is
-    // logged naming the operation.
+    // logged naming the operation. While changes are unsaved it writes the whole state.
     template <typename Write>
     engine::Status Persist(std::string_view operation, Write&& write);
-    // Sets the field and writes its tag; puts the old value back when the write fails.
+    void WriteWholeState(SaveTagWriter& writer) const;
+    // Records the outcome of a write: unsaved since now on a failure, saved again on success.
+    void NoteWrite(std::string_view operation, const engine::Status& saved);
+    // The tag is written from now on, even when its stored value could not be read.
+    void Release(const SaveTag& tag);
+    // Sets the field and writes its tag.
     template <typename T>
     void Change(std::string_view operation, T& field, T value, const SaveTag& tag);
     // As Change, for a currency: publishes the totals after the change (and after an undo).
@@ -127,7 +160,6 @@ private:
     void PublishCurrency() const;
     static void RefreshDressingRoom();
     // A boss stage read from outside (the file, a cloud string) is brought into range.
-    static void ClampBossStage(SaveState& state);
     // Inside a Batch: keeps the field's value so a failed batch can put it back.
     template <typename T>
     void RememberForBatch(T& field);
@@ -135,6 +167,12 @@ private:
 
     int _batchDepth = 0;
     bool _batchFailed = false;
+    bool _batchAbandoned = false;
+    std::set<std::string, std::less<>> _kept;
+    std::optional<engine::DateTime> _unsaved;
+    UnsavedCause _unsavedCause = UnsavedCause::WriteError;
+    double _lastAttempt = 0;
+    SaveBackupSchedule _backups;
     bool _batchTouchedCurrency = false;
     std::vector<std::function<void()>> _batchUndo;
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-SaveTagWriter::SaveTagWriter(engine::SaveStore& store, std::string_view file)
-    : _store(store), _identifier(engine::SaveStore::Identifier(file, "")) {
+SaveTagWriter::SaveTagWriter(engine::SaveStore& store, std::string_view file, const TagSet* kept)
+    : _store(store), _identifier(engine::SaveStore::Identifier(file, "")), _kept(kept) {
     _prefixLength = _identifier.size();
 }
 
@@ -20,16 +20,20 @@ void SaveTagWriter::Keep(engine::Status saved) {
     if (!saved) _result = std::move(saved);
 }
 
+bool SaveTagWriter::Skips(std::string_view identifier) const {
+    return _kept != nullptr && !_kept->empty() && _kept->contains(identifier.substr(_prefixLength));
+}
+
 void SaveTagWriter::operator()(const SaveTag& tag, std::int32_t value) {
-    if (_result) Keep(_store.SaveInt(Identifier(tag), value));
+    if (const std::string_view id = Identifier(tag); _result && !Skips(id)) Keep(_store.SaveInt(id, value));
 }
 
 void SaveTagWriter::operator()(const SaveTag& tag, std::int64_t value) {
-    if (_result) Keep(_store.SaveLong(Identifier(tag), value));
+    if (const std::string_view id = Identifier(tag); _result && !Skips(id)) Keep(_store.SaveLong(id, value));
 }
 
 void SaveTagWriter::operator()(const SaveTag& tag, bool value) {
-    if (_result) Keep(_store.SaveBool(Identifier(tag), value));
+    if (const std::string_view id = Identifier(tag); _result && !Skips(id)) Keep(_store.SaveBool(id, value));
 }
 
 } // namespace game

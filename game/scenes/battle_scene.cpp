@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
@@ -91,8 +92,8 @@ constexpr Vec2 kGiveUpButton{250, -52};
 constexpr Vec2 kRetryButton{250, 62};
 constexpr float kSideButton = 64;
 constexpr Vec2 kBannerPosition{0, -120};
-constexpr Vec2 kBannerSize{360, 96};
-constexpr float kBannerIconSpacing = 76;
+constexpr Vec2 kBannerSize{500, 104};
+constexpr float kBannerIconInset = 52; // from each end to an icon's centre
 constexpr float kBannerSeconds = 2.0f;
 constexpr Vec2 kMyInfoPanel{-250, 580};
 constexpr Vec2 kPopupSize{580, 640};
@@ -254,16 +255,23 @@ Bar BuildBar(GameObject* parent, const std::string& name, Vec2 position, Vec2 si
     return {filled("Fill", fillSprite), trail};
 }
 
-// A ribbon that shows for a moment when a boss arrives or wins; `icons` stand on it.
-GameObject* Banner(const std::string& name, GameObject* parent, engine::Color tint, std::vector<std::string_view> icons) {
+// A ribbon that shows for a moment when a boss arrives or wins: its words (a String key)
+// between two icons.
+GameObject* Banner(const std::string& name, GameObject* parent, engine::Color tint, std::string_view leftIcon,
+                   std::string_view rightIcon, const char* wordsKey) {
     GameObject* banner = UiBuilder::Node(parent, name, {0.5f, 0.5f}, kBannerPosition, kBannerSize);
     UiBuilder::AddImage(banner, ArtPaths::kPopupTitle, tint)->SetRaycastTarget(false);
-    const float first = -kBannerIconSpacing * 0.5f * static_cast<float>(icons.size() - 1);
-    for (std::size_t i = 0; i < icons.size(); ++i) {
-        GameObject* icon = UiBuilder::Node(banner, "Icon" + std::to_string(i), {0.5f, 0.5f},
-                                           {first + kBannerIconSpacing * static_cast<float>(i), 4}, {64, 64});
-        UiBuilder::AddImage(icon, icons[i])->SetRaycastTarget(false);
+    const std::pair<const char*, std::string_view> icons[] = {{"IconLeft", leftIcon}, {"IconRight", rightIcon}};
+    for (const auto& [iconName, sprite] : icons) {
+        const bool left = std::string_view(iconName) == "IconLeft";
+        GameObject* icon = UiBuilder::Node(banner, iconName, {left ? 0.0f : 1.0f, 0.5f},
+                                           {left ? kBannerIconInset : -kBannerIconInset, 4}, {60, 60});
+        UiBuilder::AddImage(icon, sprite)->SetRaycastTarget(false);
     }
+    engine::Text* words = UiBuilder::AddText(UiBuilder::Fill(banner, "Words", 92, 14, 92, 10), UiBuilder::Local(wordsKey), 34,
+                                             engine::Color::White(), engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    words->SetRaycastTarget(false);
+    words->gameObject()->AddComponent<engine::Outline>();
     PopupAnimation::AddTo(banner);
     banner->AddComponent<GameDisableTimer>()->_duration = kBannerSeconds;
     banner->SetActive(false);
@@ -311,9 +319,10 @@ UIStageInfo* BuildStageInfo(GameObject* canvas) {
     });
 
     const engine::Color gold = engine::Color::FromRgba(255, 215, 90);
-    info->_lastBossCome = Banner("LastBossCome", panel, gold, {ArtPaths::kIconStar, ArtPaths::kIconBoss, ArtPaths::kIconStar});
-    info->_bossCome = Banner("BossCome", panel, engine::Color::White(), {ArtPaths::kIconBoss});
-    info->_bossLoss = Banner("BossLoss", panel, engine::Color::FromRgba(150, 150, 160), {ArtPaths::kIconClock, ArtPaths::kIconBoss});
+    info->_lastBossCome = Banner("LastBossCome", panel, gold, ArtPaths::kIconStar, ArtPaths::kIconStar, "Banner_LastBossCome");
+    info->_bossCome = Banner("BossCome", panel, engine::Color::White(), ArtPaths::kIconBoss, ArtPaths::kIconBoss, "Banner_BossCome");
+    info->_bossLoss = Banner("BossLoss", panel, engine::Color::FromRgba(150, 150, 160), ArtPaths::kIconClock, ArtPaths::kIconBoss,
+                             "Banner_BossLoss");
     info->_btnWaitBossChallenge = IconButton(panel, "WaitBossChallenge", kRetryButton, ArtPaths::kButtonRed,
                                              ArtPaths::kIconBoss, [stage] {
                                                  if (UIStageInfo* s = stage.Get()) s->OnChallenge();

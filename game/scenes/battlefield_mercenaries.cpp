@@ -39,11 +39,12 @@ using engine::Vec3;
 
 // --- Layout (battlefield units; aim points relative to the monster's feet) ---------------
 // Two rows at the character's feet: the six melee fighters in front (lower on the screen,
-// drawn over), bows and staves behind.
-constexpr float kFirstColumn = -3.1f; // a figure is 0.86 units wide: the first one stays on the screen
-constexpr float kColumnSpacing = 0.55f;
+// drawn over), bows and staves behind. A drawn figure is up to 0.55 units wide and 0.75 (a
+// front fighter) tall, so neighbours and the rows stand clear of each other.
+constexpr float kFirstColumn = -3.0f; // the first figure stays on the screen
+constexpr float kColumnSpacing = 0.6f;
 constexpr float kFrontRow = -2.2f;
-constexpr float kBackRow = -1.55f;
+constexpr float kBackRow = -1.42f;
 constexpr float kFigureScale = 0.45f;
 constexpr float kMeleeLunge = 0.25f;
 constexpr float kIdleBob = 0.03f;

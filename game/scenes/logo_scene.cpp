@@ -79,8 +79,13 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
     input->SetTextComponent(typed);
     input->SetPlaceholder(placeholder);
     logo->_name = input;
+    UiBuilder::AddInputCaret(input, typed);
 
     const engine::Handle<LogoManager> target = logo;
+    UiBuilder::AddButton(UiBuilder::Node(window, "Close", {1, 1}, {-14, -14}, {76, 76}, {0.5f, 0.5f}), PopupArt::kButtonX,
+                         "", 1, Color::White(), [target] {
+                             if (LogoManager* manager = target.Get()) manager->OnCloseNameMaker();
+                         });
     UiBuilder::AddButton(UiBuilder::Node(window, "Confirm", {0.5f, 0}, {0, 40}, {240, 86}, {0.5f, 0}),
                          PopupArt::kButtonYellow, "확인", 32, kInk, [target] {
                              if (LogoManager* manager = target.Get()) manager->OnMakeName();
@@ -106,7 +111,7 @@ void BuildTitleScreen(GameObject* canvas, LogoManager* logo, VersionCheckMgr* ve
     UiBuilder::AddButton(UiBuilder::Node(canvas, "GameStart", {0.5f, 0}, {0, 260}, {380, 116}, {0.5f, 0}),
                          StartupArt::kStartButton, "게임 시작", 44, Color::White(), call(&LogoManager::GameStart));
     UiBuilder::AddButton(UiBuilder::Node(canvas, "DeleteName", {0, 1}, {100, -60}, {170, 64}), StartupArt::kSmallButton,
-                         "이름 삭제", 24, kInk, call(&LogoManager::OnDeleteName));
+                         "이름 삭제", 24, kInk, call(&LogoManager::AskDeleteName));
     UiBuilder::AddButton(UiBuilder::Node(canvas, "MergeGame", {1, 1}, {-100, -60}, {170, 64}), StartupArt::kSmallButton,
                          "머지 게임", 24, kInk, call(&LogoManager::OnMergeScene));
 
@@ -139,6 +144,8 @@ void LogoScene::Build() {
     BuildNameMaker(canvas, logo);
     logo->_nullPopup = BuildSelfHidingMessage(canvas, "NullPopup", "이름을 입력해 주세요.");
     logo->_212Popup = BuildSelfHidingMessage(canvas, "212Popup", "이름은 2~12자로 정해 주세요.");
+    logo->_undrawablePopup =
+        BuildSelfHidingMessage(canvas, "UndrawablePopup", "이름은 한글, 영문, 숫자로 정해 주세요.");
     CommonPopupsBuilder::BuildCommonPopups(canvas);
 }
 

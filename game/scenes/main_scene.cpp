@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/art/art_paths.h"
+#include "game/battle/battlefield_backdrop.h"
 #include "game/frame/audio_manager.h"
 #include "game/frame/scene_state.h"
 #include "game/scenes/battle_scene.h"
@@ -17,6 +18,8 @@
 #include "game/scenes/main_hud_builder.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/scenes/settings_panel_builder.h"
+#include "game/scenes/work_room_builder.h"
+#include "game/ui/ui_working_room.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/menus/ui_enchant.h"
 #include "game/merge/merge_effect.h"
@@ -28,6 +31,7 @@
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/shop_controls_builder.h"
+#include "game/scenes/unsaved_notice_builder.h"
 #include "game/shop/ui_game_speed.h"
 #include "game/scenes/ui_builder.h"
 #include "game/scenes/weapon_menu_builder.h"
@@ -62,7 +66,9 @@ void BuildBackground() {
     GameObject* canvas = SceneShell::RootCanvas(MainScene::kBackgroundCanvas, engine::RenderMode::ScreenSpaceCamera, kBackgroundOrder);
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), ArtPaths::kBackgroundMenu)->SetRaycastTarget(false);
     GameObject* field = SceneShell::Band(canvas, "BattlefieldBackground", 0, MainScene::kBattlefieldHeight);
-    UiBuilder::AddImage(field, ArtPaths::StageBackground(1))->SetRaycastTarget(false);
+    engine::Image* picture = UiBuilder::AddImage(field, ArtPaths::StageBackground(1));
+    picture->SetRaycastTarget(false);
+    field->AddComponent<BattlefieldBackdrop>()->_image = picture;
 }
 
 // The battle's objects: its battlefield moves under the scene's place for it, its stage display
@@ -95,6 +101,16 @@ void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
     });
 }
 
+// The work room and the mail letter, with their side buttons.
+void BuildSidePanels(MainScene::Parts& parts, GameObject* canvas) {
+    parts.workingRoom = WorkRoomBuilder::BuildPanel(canvas);
+    const engine::Handle<UIWorkingRoom> room = parts.workingRoom;
+    MainHudBuilder::AddSideButton(parts.sideButtons, "WorkRoomButton", ArtPaths::kIconClock, "WorkingRoom_Title", [room] {
+        if (UIWorkingRoom* r = room.Get()) r->Init();
+    });
+    parts.mailButton = WorkRoomBuilder::BuildMail(canvas, parts.sideButtons);
+}
+
 void BuildMessages(MainScene::Parts& parts) {
     // Main's own panels go below the dialogs, so the lines and popups they raise show over them.
     const SceneShell::Messages messages =
@@ -103,6 +119,8 @@ void BuildMessages(MainScene::Parts& parts) {
             const ShopControlsBuilder::Popups shopPopups = ShopControlsBuilder::BuildPopups(canvas);
             parts.questPopup = shopPopups.quests;
             parts.enterPopup = shopPopups.enter;
+            (void)UnsavedNoticeBuilder::Build(canvas);
+            BuildSidePanels(parts, canvas);
         });
     parts.playerDialog = messages.playerDialog;
     parts.selectDialog = messages.selectDialog;

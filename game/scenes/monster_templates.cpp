@@ -43,10 +43,18 @@ KindLook LookOf(Kind kind) {
     return {1.0f, {1.8f, 2.0f}, 0.04f};
 }
 
-constexpr engine::Color kHitFlash = engine::Color::FromRgba(255, 120, 120);
+// The hit flash is a white silhouette laid over the monster, so its own colours stay.
+constexpr float kHitFlashAlpha = 0.75f;
+constexpr const char* kHitFlash = "HitFlash";
 
 void Tint(GameObject& body, engine::Color colour) {
     if (auto* renderer = body.GetComponent<engine::SpriteRenderer>()) renderer->SetColor(colour);
+}
+
+void Flash(GameObject& body, float alpha) {
+    GameObject* flash = body.FindChild(kHitFlash);
+    if (auto* renderer = flash ? flash->GetComponent<engine::SpriteRenderer>() : nullptr)
+        renderer->SetColor({1, 1, 1, alpha});
 }
 
 // Each monster breathes at its own pace, so two monsters of a band never move alike.
@@ -66,19 +74,22 @@ std::vector<engine::AnimationState> MonsterStates(const KindLook& look, float pa
                              const float swell = look.breathing * std::sin(2 * std::numbers::pi_v<float> * p);
                              body.SetLocalScale({scale * (1 - swell / 2), scale * (1 + swell), 1});
                              Tint(body, engine::Color::White());
+                             Flash(body, 0);
                          }));
     states.push_back(engine::AnimationState("Damage", MonsterTemplates::kDamageSeconds)
                          .Then("Idle")
                          .Posed([scale](GameObject& body, float p) {
                              const float left = 1 - p;
                              body.SetLocalScale({scale * (1 + 0.1f * left), scale * (1 - 0.08f * left), 1});
-                             Tint(body, engine::Lerp(kHitFlash, engine::Color::White(), p));
+                             Tint(body, engine::Color::White());
+                             Flash(body, kHitFlashAlpha * left);
                          }));
     states.push_back(engine::AnimationState("Death", MonsterTemplates::kDeathSeconds)
                          .At(MonsterTemplates::kDeathSeconds, "OnDeathAnimationComplete")
                          .Posed([scale](GameObject& body, float p) {
                              body.SetLocalScale({scale * (1 + 0.3f * p), scale * (1 - 0.6f * p), 1});
                              Tint(body, {1 - 0.5f * p, 1 - 0.5f * p, 1 - 0.5f * p, 1 - p});
+                             Flash(body, 0);
                          }));
     return states;
 }
@@ -89,6 +100,9 @@ void RegisterMonster(std::string path, std::string_view name, Kind kind) {
         GameObject* body = GameObject::Create("Body", &root);
         body->SetTag("Monster");
         body->AddComponent<engine::SpriteRenderer>()->SetSprite(ArtPaths::MonsterSprite(name));
+        auto* flash = GameObject::Create(kHitFlash, body)->AddComponent<engine::SpriteRenderer>();
+        flash->SetSprite(ArtPaths::MonsterFlashSprite(name));
+        flash->SetColor({1, 1, 1, 0});
         body->AddComponent<engine::Animator>(MonsterStates(look, IdlePace(name)));
         body->AddComponent<MonsterDeathAnimation>();
         if (kind == Kind::Boss) body->AddComponent<MonsterAttack02>();

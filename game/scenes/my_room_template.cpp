@@ -27,27 +27,27 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-// The template fills Main's menu band (720 .. 1140 from the top of the 1280 screen); the
-// inventory rises above the band so four rows of slots fit under the tabs, and the
-// information popup's shade covers the whole screen.
+// A canvas of its own over the screen (laid out like Main's: the menu band is 720 .. 1140 from
+// the top), drawn over Main's canvas and so over the battlefield's side and boss buttons. The
+// inventory rises above the band so four rows of slots fit under the tabs.
+constexpr int kSortingOrder = 110;
 constexpr float kBandTop = 720;
 constexpr float kBandHeight = 420;
-constexpr float kScreenHeight = 1280;
-constexpr float kInventoryRise = 160;
+constexpr float kInventoryTop = 560;
+constexpr float kInventoryHeight = 580;
 constexpr float kSlot = 104;
 constexpr float kPortraitScale = 0.7f;
-// Main's canvas draws at 100 (the battlefield's side and boss buttons among it), its message
-// overlay after every camera canvas: the popups draw between them.
-constexpr int kInventoryOrder = 110;
-constexpr int kInfoPopupOrder = 111;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
 
-// Draws (and takes taps) over what the main canvas draws after the menus.
-void Layer(GameObject* object, int order) {
-    auto* layer = object->AddComponent<engine::Canvas>();
-    layer->SetOverrideSorting(true);
-    layer->SetSortingOrder(order);
+GameObject* Band(GameObject* root, const char* name, float top, float height) {
+    GameObject* band = GameObject::Create(name, root);
+    engine::RectTransform* rect = engine::RectTransform::Ensure(band);
+    rect->SetAnchors({0, 1}, {1, 1});
+    rect->SetPivot({0.5f, 1});
+    rect->SetSizeDelta({0, height});
+    rect->SetAnchoredPosition({0, -top});
+    return band;
 }
 
 engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
@@ -126,9 +126,7 @@ void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab
 }
 
 UIItemInfoPopup* InfoPopup(GameObject* root) {
-    const float screenCentre = kBandTop + kBandHeight / 2 - kScreenHeight / 2;
-    GameObject* shade = UiBuilder::Node(root, "InvenInfoPopup", {0.5f, 0.5f}, {0, screenCentre}, {720, kScreenHeight});
-    Layer(shade, kInfoPopupOrder);
+    GameObject* shade = UiBuilder::Fill(root, "InvenInfoPopup");
     UiBuilder::AddImage(shade, ArtPaths::kShade);
     auto* info = shade->AddComponent<UIItemInfoPopup>();
     info->_getSprite = std::string(ArtPaths::kSlot);
@@ -174,8 +172,7 @@ UIItemInfoPopup* InfoPopup(GameObject* root) {
 }
 
 UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
-    GameObject* popup = UiBuilder::Fill(root, "InvenPopup", 0, 0, 0, -kInventoryRise);
-    Layer(popup, kInventoryOrder);
+    GameObject* popup = Band(root, "InvenPopup", kInventoryTop, kInventoryHeight);
     UiBuilder::AddImage(popup, ArtPaths::kPanel);
     auto* inventory = popup->AddComponent<UIMyRoomInventoryPopup>();
     inventory->_myRoom = room;
@@ -202,13 +199,14 @@ UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
 }
 
 void Build(GameObject& root) {
-    engine::RectTransform* rect = engine::RectTransform::Ensure(&root);
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetOffsetMin({0, 0});
-    rect->SetOffsetMax({0, 0});
+    engine::RectTransform::Ensure(&root);
+    auto* canvas = root.AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCameraTag("MainCamera");
+    canvas->SetSortingOrder(kSortingOrder);
     auto* room = root.AddComponent<UIMyRoom>();
 
-    GameObject* band = UiBuilder::Fill(&root, "Room");
+    GameObject* band = Band(&root, "Room", kBandTop, kBandHeight);
     Room(band, room);
     UIMyRoomInventoryPopup* inventory = Inventory(&root, room);
     room->_objInvenPopup = inventory->gameObject();

@@ -8,11 +8,13 @@
 #include "engine/ui/sprite_swapper.h"
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
+#include "game/frame/app_settings.h"
 #include "game/save/play_cloud_data_manager.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/coupon_book.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_quiet_when_minimized.h"
 #include "game/ui/ui_setting.h"
 
 namespace game {
@@ -56,14 +58,15 @@ GameObject* RowIcon(GameObject* window, const char* row, const char* name, std::
     return icon;
 }
 
-void Button(GameObject* window, const char* name, engine::Vec2 position, float width, std::string_view art,
-            const char* labelKey, std::function<void()> onClick) {
+GameObject* Button(GameObject* window, const char* name, engine::Vec2 position, float width, std::string_view art,
+                   const char* labelKey, std::function<void()> onClick) {
     GameObject* button = UiBuilder::Node(window, name, {0.5f, 1}, position, {width, 84}, {0.5f, 1});
     UiBuilder::AddButton(button, art, UiBuilder::Local(labelKey), 28, kInk, std::move(onClick));
+    return button;
 }
 
 void BuildCouponField(GameObject* window, UISetting* setting) {
-    GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -610}, {330, 84}, {0.5f, 1});
+    GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -716}, {330, 84}, {0.5f, 1});
     UiBuilder::AddImage(field, ArtPaths::kPanel);
     engine::Text* typed =
         UiBuilder::AddText(UiBuilder::Fill(field, "Text", 18, 8, 18, 8), "", 30, kInk, engine::TextAnchor::MiddleLeft);
@@ -74,8 +77,9 @@ void BuildCouponField(GameObject* window, UISetting* setting) {
     input->SetTextComponent(typed);
     input->SetPlaceholder(hint);
     input->SetCharacterLimit(static_cast<int>(CouponBook::kMaxCodeLength));
+    UiBuilder::AddInputCaret(input, typed);
     setting->_inputField = input;
-    Button(window, "CouponUse", {170, -610}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
+    Button(window, "CouponUse", {170, -716}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
            On(setting, &UISetting::EndEditCoupon));
 }
 
@@ -90,7 +94,7 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     setting->_thisObj = root;
     ui._exitOpen = setting;
 
-    GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {620, 960});
+    GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {620, 1066});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -60}, {500, 70}),
                        UiBuilder::Local("Setting_Title"), 40, kInk, engine::TextAnchor::MiddleCenter,
@@ -111,18 +115,30 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
         SwitchRow(window, "Notification", 342, "Setting_Notification", On(setting, &UISetting::SwitchNotification));
     setting->_notification = UiBuilder::Node(notification, "NotificationOn", {0.5f, 0.5f}, {0, 0}, {48, 48});
     UiBuilder::AddImage(setting->_notification.Get(), ArtPaths::kIconCheck)->SetRaycastTarget(false);
+    auto* quiet = window->AddComponent<UIQuietWhenMinimized>();
+    const engine::Handle<UIQuietWhenMinimized> quietSwitch = quiet;
+    GameObject* quietRow = SwitchRow(window, "QuietWhenMinimized", 448, "Setting_QuietWhenMinimized", [quietSwitch] {
+        if (UIQuietWhenMinimized* q = quietSwitch.Get()) q->Switch();
+    });
+    quiet->_check = UiBuilder::Node(quietRow, "QuietOn", {0.5f, 0.5f}, {0, 0}, {48, 48});
+    UiBuilder::AddImage(quiet->_check.Get(), ArtPaths::kIconCheck)->SetRaycastTarget(false);
 
-    Button(window, "CloudSave", {-140, -470}, 250, ArtPaths::kButtonBlue, "Setting_CloudSave",
+    Button(window, "CloudSave", {-140, -576}, 250, ArtPaths::kButtonBlue, "Setting_CloudSave",
            On(setting, &UISetting::OnCloadSave));
-    Button(window, "CloudLoad", {140, -470}, 250, ArtPaths::kButtonBlue, "Setting_CloudLoad",
+    Button(window, "CloudLoad", {140, -576}, 250, ArtPaths::kButtonBlue, "Setting_CloudLoad",
            On(setting, &UISetting::OnCloudLoad));
     BuildCouponField(window, setting);
 
     const engine::Handle<UIManager> manager = &ui;
-    Button(window, "Community", {-140, -750}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
-        if (UIManager* m = manager.Get()) m->OnGoNaverCafe();
-    });
-    Button(window, "Exit", {140, -750}, 250, ArtPaths::kButtonRed, "Setting_Exit", On(setting, &UISetting::OnExit));
+    // A build without a community page has no community button; the exit button then stands alone.
+    const bool community = AppSettings::Instance().HasCommunityPage();
+    if (community) {
+        Button(window, "Community", {-140, -856}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
+            if (UIManager* m = manager.Get()) m->OnGoNaverCafe();
+        });
+    }
+    Button(window, "Exit", {community ? 140.0f : 0.0f, -856}, 250, ArtPaths::kButtonRed, "Setting_Exit",
+           On(setting, &UISetting::OnExit));
     return setting;
 }
 

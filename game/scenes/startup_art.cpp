@@ -70,6 +70,23 @@ SpriteArt Emblem() {
     return Art(std::move(image));
 }
 
+} // namespace
+
+engine::PixelImage StartupArt::Icon(int size) {
+    PixelImage image(size, size);
+    Painter p(image);
+    const auto s = static_cast<float>(size);
+    const float radius = s * 0.18f;
+    p.FillRoundedRect({0, 0, s, s}, radius, kInk);
+    p.FillRoundedRect({s * 0.03f, s * 0.03f, s * 0.94f, s * 0.94f}, radius * 0.85f,
+                      Paint::Linear({0, 0}, kSkyTop, {0, s}, kSkyBottom));
+    p.FillEllipse({s * 0.5f, s * 0.84f}, {s * 0.44f, s * 0.12f}, kGrass);
+    DrawCrossedSwords(p, {s * 0.5f, s * 0.5f}, s * 0.84f);
+    return image;
+}
+
+namespace {
+
 SpriteArt RoundedBox(Color top, Color bottom, Color rim, int width, int height, float radius) {
     PixelImage image(width, height);
     Painter p(image);

@@ -1,7 +1,10 @@
 #pragma once
 // The art of the start-up scenes, drawn in code: the logo screen and the three story pictures
-// of "Intro". Paths under "Logo/" and "Intro/"; Register once per process.
+// of "Intro". Paths under "Logo/" and "Intro/"; Register once per process. The application
+// icon is the logo's emblem on its sky.
 #include <string_view>
+
+#include "engine/render/pixel_image.h"
 
 namespace game {
 
@@ -19,6 +22,9 @@ public:
     static constexpr std::string_view kIntroMerge = "Intro/page_merge";
 
     static void Register();
+    // The window and menu icon, drawn at `size` x `size` pixels (not a registered sprite: the
+    // platform and the package take it as pixels).
+    static engine::PixelImage Icon(int size);
 };
 
 } // namespace game

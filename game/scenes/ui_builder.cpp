@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_caret.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
@@ -69,6 +70,12 @@ engine::Button* UiBuilder::AddButton(engine::GameObject* object, std::string_vie
 std::string UiBuilder::Local(std::string_view key) {
     const GameDataManager* data = GameDataManager::instance();
     return data ? data->GetStringData(key) : std::string(key);
+}
+
+void UiBuilder::AddInputCaret(engine::InputField* field, engine::Text* text) {
+    auto* caret = Fill(text->gameObject(), "Caret")->AddComponent<engine::InputCaret>();
+    caret->SetColor(text->GetColor());
+    caret->SetField(field);
 }
 
 } // namespace game

@@ -13,6 +13,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class InputField;
 class Text;
 } // namespace engine
 
@@ -36,6 +37,9 @@ public:
     // A button on a picture, with its label as the first child.
     static engine::Button* AddButton(engine::GameObject* object, std::string_view sprite, std::string label,
                                      int fontSize, engine::Color labelColour, std::function<void()> onClick);
+
+    // The caret and composition underline of a text field, in the colour of its text.
+    static void AddInputCaret(engine::InputField* field, engine::Text* text);
 
     // The localised text of a String key (the key itself while no data is loaded).
     static std::string Local(std::string_view key);

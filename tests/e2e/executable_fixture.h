@@ -1,14 +1,12 @@
 #pragma once
-// Runs the game executable itself as a child process on a scratch data folder, with the
-// shipped assets and the update check switched off; scripted runs are headless with a fixed
-// step, seed and clock. Taps are aimed with the scene data of a session in this process.
+// Runs the game executable itself as a child process, headless, on the shipped assets with the
+// update check switched off and its own data folder, and reads what it printed and logged.
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <string_view>
 
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"

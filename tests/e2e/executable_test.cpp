@@ -1,15 +1,18 @@
 // The game executable itself, run as a child process: what a player starting it from a shell
 // meets, and what it leaves in its data folder. The taps of its scripts are aimed with the
 // logo scene's own layout, read from the scene data in this process.
-#include <sys/wait.h>
-
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
@@ -53,6 +56,12 @@ TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
         EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
     }
 
+    // Scenes are known once the game has registered them, after start-up.
+    const Outcome unknownScene = Run("", "--headless --start-scene Nowhere");
+    EXPECT_EQ(unknownScene.exitCode, 2) << unknownScene.output;
+    EXPECT_NE(unknownScene.output.find("idlemerge: --start-scene: no scene \"Nowhere\"\n"), std::string::npos)
+        << unknownScene.output;
+
     const Outcome version = Run("", "--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.output.rfind("idlemerge ", 0), 0u) << version.output;
@@ -95,6 +104,74 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     EXPECT_NE(secondRun.find("scene \"Main\""), std::string::npos) << secondRun;
     EXPECT_EQ(secondRun.find("scene \"Intro\""), std::string::npos) << "the stored name skips the story";
     ExpectPicture(secondShot);
+}
+
+// The main interface played through the executable with scripts that name what they tap: a new
+// player started straight in "Main" reads the weapon tutorial to its end; then, past every
+// content lock, every bottom menu in turn, the settings through the back key with a coupon
+// redeemed, the work room and a letter. Each step leaves a screenshot.
+TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
+    constexpr const char* kCode = "E2EGO";
+    const std::string salt = "e2e-salt";
+    std::ofstream(assets / "Settings" / "coupons.json")
+        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
+        << R"(", "flag": "Coupon_Event01"}]})";
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
+    const auto run = [this](const std::string& name, const std::string& script) {
+        const std::filesystem::path file = folder / (name + ".txt");
+        std::ofstream(file) << script;
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
+                           Quoted(file));
+    };
+
+    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
+    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
+    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
+                "screenshot " + shot("tutorial_read").string() + "\n";
+    const Outcome first = run("tutorial", tutorial);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
+    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
+
+    // The player is far on, and has seen the other menus' tutorials.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
+    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
+    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
+    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
+    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    std::string tour = "wait 1\n";
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
+        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
+    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
+            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
+            "screenshot " + shot("coupon_question").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
+            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
+            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
+            "tap @MailLetter/Window/OK\nwait 0.6\n";
+    const Outcome second = run("tour", tour);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
+        << "with its used flag";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
+                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
+                             "coupon_redeemed", "work_room", "mail"})
+        ExpectPicture(shot(name));
 }
 
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
@@ -141,6 +218,108 @@ TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBa
     EXPECT_FALSE(engine::Stores::Prefs().HasKey("HIGHSCORE")) << "free play keeps its own best";
     engine::Stores::Close();
     ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, AHeadlessRunStopsCleanlyOnSigterm) {
+    const std::filesystem::path script = folder / "long.txt";
+    std::ofstream(script) << "frames 1000000000000\n"; // hours, even at the logo scene's pace
+    // TERM after 5 seconds; a run that ignores it is killed 20 seconds later (exit 137).
+    const Outcome stopped = Run("timeout --preserve-status -k 20 -s TERM 5",
+                                "--headless --step 0.0166667 --script " + Quoted(script));
+    EXPECT_EQ(stopped.exitCode, 128 + 15) << stopped.output;
+    EXPECT_NE(Log().find("stopped by SIGTERM"), std::string::npos) << Log();
+}
+
+TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine) {
+    // The shipped tables, the weapon table with its second level renumbered past the end.
+    std::filesystem::remove(assets / "DataTable");
+    std::filesystem::create_directories(assets / "DataTable");
+    const std::filesystem::path shipped = std::filesystem::path(IDLEMERGE_ASSET_DIR) / "DataTable";
+    for (const auto& entry : std::filesystem::directory_iterator(shipped))
+        if (entry.path().filename() != "Weapon_Data_Tbl.txt")
+            std::filesystem::create_symlink(entry.path(), assets / "DataTable" / entry.path().filename());
+    std::ifstream in(shipped / "Weapon_Data_Tbl.txt");
+    std::ofstream out(assets / "DataTable" / "Weapon_Data_Tbl.txt");
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        if (number == 3) line = "999" + line.substr(line.find(','));
+        out << line << "\n";
+    }
+    out.close();
+
+    const Outcome started = Run("", "--headless --seconds 2");
+    EXPECT_EQ(started.exitCode, 1);
+    EXPECT_NE(started.output.find("DataTable/Weapon_Data_Tbl: row 1 (line 3), column 0: level 999 is outside"),
+              std::string::npos)
+        << started.output;
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Two runs of the same script with the same step, seed and clock leave the same bytes: the
+// log and every screenshot. With the store-page check on, the server answers at once in one
+// run and late in the other; the reply still lands at the same frame.
+TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
+    ::setenv("no_proxy", "127.0.0.1", 1);
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    const std::string tapField = TapOn("NameField");
+    const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
+    session.reset();
+
+    int delayMs = 0;
+    engine::test::TestHttpServer store([&delayMs](const std::string&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+        return engine::test::TestHttpServer::Response(200, "<html>KVR_9.9.9</html>");
+    });
+    ASSERT_NE(store.Port(), 0);
+
+    struct Replay { std::string log; std::string early; std::string late; };
+    const auto replay = [&](const std::string& run, const std::string& extra) {
+        const std::filesystem::path runFolder = folder / run;
+        std::filesystem::create_directories(runFolder);
+        data = runFolder / "data";
+        // The reply is due 30 frames after the logo scene asks; the first picture comes after it.
+        const std::string script = "frames 40\nscreenshot " + (runFolder / "early.png").string() + "\n" + tapStart + "frames 2\n" + tapField + "type 하늘\n" + tapConfirm +
+                                   "frames 3\ntap 360 640\nwait 2\nscreenshot " + (runFolder / "late.png").string() + "\n";
+        std::ofstream(runFolder / "script.txt") << script;
+        const Outcome outcome = Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 " + extra +
+                                            " --script " + Quoted(runFolder / "script.txt"));
+        EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
+        std::string text = Log();
+        for (std::size_t at; (at = text.find(runFolder.string())) != std::string::npos;)
+            text.replace(at, runFolder.string().size(), "RUN");
+        return Replay{text, ReadFile(runFolder / "early.png"), ReadFile(runFolder / "late.png")};
+    };
+    const auto expectSame = [](const Replay& a, const Replay& b) {
+        EXPECT_EQ(a.log, b.log);
+        EXPECT_FALSE(a.early.empty());
+        EXPECT_TRUE(a.early == b.early) << "first screenshot differs";
+        EXPECT_TRUE(a.late == b.late) << "second screenshot differs";
+    };
+
+    // Offline assets of the fixture: no check.
+    const Replay offline = replay("offline1", "");
+    expectSame(offline, replay("offline2", ""));
+
+    // A store page with a newer version, asked for by a scripted run.
+    std::ofstream(assets / "Settings" / "app_settings.json", std::ios::trunc)
+        << R"({"storePageUrl": ")" << store.Url("/store") << R"("})";
+    const Replay quick = replay("online1", "--version-check");
+    delayMs = 400;
+    const Replay slow = replay("online2", "--version-check");
+    expectSame(quick, slow);
+    EXPECT_EQ(store.Requests().size(), 2u);
+    EXPECT_NE(quick.log.find("false : KVR_9.9.9 : KVR_1.0.0"), std::string::npos) << quick.log;
+    EXPECT_FALSE(quick.early == offline.early) << "the update offer is on the first picture";
+
+    // Without --version-check a scripted run does not ask.
+    replay("unasked", "");
+    EXPECT_EQ(store.Requests().size(), 2u);
 }
 
 } // namespace

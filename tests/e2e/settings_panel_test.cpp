@@ -11,8 +11,10 @@
 #include "game/save/play_cloud_data_manager.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_common_popup2.h"
+#include "game/ui/ui_quiet_when_minimized.h"
 #include "game/ui/ui_setting.h"
 #include "tests/e2e/main_interface_fixture.h"
+#include "tests/e2e/png_picture.h"
 
 namespace e2e {
 namespace {
@@ -99,6 +101,37 @@ TEST_F(SettingsPanelTest, TheSwitchesAreStoredAndMusicOffSilencesOnlyTheMusic) {
     Game().Tap("UISetting/Window/Close");
     Game().RunFor(0.6);
     EXPECT_FALSE(Game().IsShown("UISetting"));
+}
+
+TEST_F(SettingsPanelTest, QuietWhenMinimisedIsOffUntilSwitchedOnAndIsStored) {
+    StartInMain();
+    OpenSettings();
+    EXPECT_FALSE(Game().IsShown("UISetting/Window/QuietWhenMinimized/Switch/QuietOn"));
+    EXPECT_FALSE(game::UIQuietWhenMinimized::IsOn());
+    Game().Tap("UISetting/Window/QuietWhenMinimized/Switch");
+    EXPECT_TRUE(Game().IsShown("UISetting/Window/QuietWhenMinimized/Switch/QuietOn"));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("quiet_when_minimized", -1), 1);
+    const std::filesystem::path shot = e2e::ScreenshotPath("settings_panel.png");
+    Game().Screenshot(shot);
+    ExpectPicture(shot);
+    Game().Tap("UISetting/Window/QuietWhenMinimized/Switch");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("quiet_when_minimized", -1), 0);
+}
+
+TEST_F(SettingsPanelTest, TheCommunityButtonIsThereOnlyWithACommunityPage) {
+    const game::AppSettings shipped = game::AppSettings::Instance();
+    for (const char* page : {"", "https://example.org/community"}) {
+        SCOPED_TRACE(page);
+        game::AppSettings settings = shipped;
+        settings.communityPageUrl = page;
+        game::AppSettings::Install(settings);
+        StartInMain();
+        OpenSettings();
+        EXPECT_EQ(Game().Find("UISetting/Window/Community") != nullptr, *page != '\0');
+        EXPECT_TRUE(Game().IsShown("UISetting/Window/Exit"));
+        session.reset();
+    }
+    game::AppSettings::Install(shipped);
 }
 
 TEST_F(SettingsPanelTest, QuittingAsksFirst) {

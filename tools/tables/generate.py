@@ -115,7 +115,9 @@ BUFFS = {
 }
 
 STAGE_ROWS = 2000
-STAGE_BACKGROUNDS = 20   # one background per hundred stages, repeating
+STAGE_BACKGROUNDS = 20   # five per monster band, one per block of ten stages
+BACKGROUNDS_PER_BAND = 5
+STAGES_PER_BACKGROUND = 10
 
 
 def number(value):
@@ -207,13 +209,21 @@ def quest_rows(t):
             for n, (kind, goal, reward, count) in enumerate(QUESTS)]
 
 
+def stage_background(stage):
+    """Each block of ten stages has its own battlefield among the five of its monster band
+    (the battle's bands: below 500, 500-999, 1000-1499, 1500-2000), in turn."""
+    band = 0 if stage < 500 else 1 if stage < 1000 else 2 if stage < 1500 else 3
+    block = (stage - 1) // STAGES_PER_BACKGROUND
+    return band * BACKGROUNDS_PER_BAND + block % BACKGROUNDS_PER_BAND + 1
+
+
 def stage_rows():
     c = b.constants()
     rows = []
     for r in range(STAGE_ROWS):
         stage = r + 1
         last_boss = stage % 100 == 0
-        rows.append((r, "Background/Stage_%d" % ((stage - 1) // 100 % STAGE_BACKGROUNDS + 1),
+        rows.append((r, "Background/Stage_%d" % stage_background(stage),
                      int(b.monster_hp(stage)), b.kill_gold(stage), 100,
                      c["GemStandardValue"] if last_boss else 0,
                      int(c["GemGetChance"] / 10) if last_boss else 0))

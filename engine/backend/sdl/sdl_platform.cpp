@@ -9,6 +9,7 @@
 
 #include "engine/backend/sdl/font_locator.h"
 #include "engine/backend/sdl/sdl_render_backend.h"
+#include "engine/backend/sdl/sdl_surface.h"
 #include "engine/core/log.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/text_input.h"
@@ -70,6 +71,11 @@ struct SdlPlatform::Sdl {
 
 namespace {
 
+bool IsFullscreenKey(const SDL_Keysym& key) {
+    if (key.sym == SDLK_F11) return true;
+    return (key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT) != 0;
+}
+
 Key KeyOf(SDL_Keycode code) {
     switch (code) {
     case SDLK_ESCAPE:
@@ -116,6 +122,29 @@ bool DesktopDisplayMissing() {
 #endif
 }
 
+void SetWindowIcon(SDL_Window* window, const PixelImage& icon) {
+    if (icon.IsEmpty()) return;
+    SDL_Surface* surface = SdlSurface::Wrap(icon); // SDL copies the pixels
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
+// A remembered place is used only when its middle lies on a display that exists now, at a size
+// that makes sense.
+std::optional<WindowGeometry> OnSomeDisplay(const std::optional<WindowGeometry>& place) {
+    constexpr int kSmallest = 200;
+    if (!place || place->width < kSmallest || place->height < kSmallest) return std::nullopt;
+    const SDL_Point middle{place->x + place->width / 2, place->y + place->height / 2};
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(display, &bounds) == 0 && SDL_PointInRect(&middle, &bounds) &&
+            place->width <= bounds.w * 2 && place->height <= bounds.h * 2)
+            return place;
+    }
+    return std::nullopt;
+}
+
 bool IsInvisibleDriver(const char* driver) {
     const std::string name = driver ? driver : "";
     return name == "offscreen" || name == "dummy" || name == "evdev";
@@ -157,9 +186,17 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         sdl.renderer = sdl.surface ? SDL_CreateSoftwareRenderer(sdl.surface) : nullptr;
         if (!sdl.renderer) return R::Fail(SdlError("cannot create the software renderer"));
     } else {
-        sdl.window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.windowWidth,
-                                      settings.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        const std::optional<WindowGeometry> place = OnSomeDisplay(settings.geometry);
+        sdl.window = SDL_CreateWindow(settings.title.c_str(), place ? place->x : SDL_WINDOWPOS_CENTERED,
+                                      place ? place->y : SDL_WINDOWPOS_CENTERED, place ? place->width : settings.windowWidth,
+                                      place ? place->height : settings.windowHeight,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                          (place && place->fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
         if (!sdl.window) return R::Fail(SdlError("cannot open a window") + "; run with --headless");
+        platform->_windowed = place.value_or(WindowGeometry{});
+        platform->_windowed.fullscreen = false;
+        if (!place) platform->RememberWindowedPlace();
+        SetWindowIcon(sdl.window, settings.icon);
         const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
         sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
         if (!sdl.renderer) sdl.renderer = SDL_CreateRenderer(sdl.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
@@ -232,7 +269,21 @@ bool SdlPlatform::PumpEvents() {
             out.pointerId = static_cast<int>(e.tfinger.fingerId % 1000000) + 1;
             break;
         }
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                RememberWindowedPlace();
+                continue;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) out.type = PlatformEventType::Minimized;
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) out.type = PlatformEventType::Restored;
+            else continue;
+            break;
         case SDL_KEYDOWN:
+            if (IsFullscreenKey(e.key.keysym)) {
+                if (e.key.repeat == 0) ToggleFullscreen();
+                continue;
+            }
+            [[fallthrough]];
         case SDL_KEYUP:
             out.type = e.type == SDL_KEYDOWN ? PlatformEventType::KeyDown : PlatformEventType::KeyUp;
             out.key = KeyOf(e.key.keysym.sym);
@@ -251,6 +302,33 @@ bool SdlPlatform::PumpEvents() {
         Forward(out);
     }
     return !_quit;
+}
+
+void SdlPlatform::ToggleFullscreen() {
+    SDL_Window* window = _sdl->window;
+    if (!window) return;
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) RememberWindowedPlace();
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log::Warning(SdlError("cannot switch full screen"));
+}
+
+void SdlPlatform::RememberWindowedPlace() {
+    SDL_Window* window = _sdl->window;
+    if (!window) return;
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    // A full-screen, minimised or maximised window's size is not the one to come back to.
+    if (flags & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) return;
+    SDL_GetWindowPosition(window, &_windowed.x, &_windowed.y);
+    SDL_GetWindowSize(window, &_windowed.width, &_windowed.height);
+}
+
+std::optional<WindowGeometry> SdlPlatform::Geometry() const {
+    SDL_Window* window = _sdl->window;
+    if (!window) return std::nullopt;
+    WindowGeometry place = _windowed;
+    place.fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return place;
 }
 
 double SdlPlatform::Seconds() const {

@@ -15,11 +15,19 @@
 
 #include "engine/core/status.h"
 #include "engine/platform/platform_event.h"
+#include "engine/render/pixel_image.h"
 #include "engine/render/render_backend.h"
 
 namespace engine {
 
 enum class PlatformMode { Window, Headless };
+
+// Where the window stands on the desktop, in desktop coordinates, and whether it fills it.
+struct WindowGeometry {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool fullscreen = false;
+    bool operator==(const WindowGeometry&) const = default;
+};
 
 struct PlatformSettings {
     PlatformMode mode = PlatformMode::Headless;
@@ -29,6 +37,9 @@ struct PlatformSettings {
     std::optional<std::filesystem::path> fontPath;      // regular face; searched when unset
     std::optional<std::filesystem::path> boldFontPath;  // falls back to the regular face
     bool vsync = true;
+    PixelImage icon;                          // the window's icon; none when empty
+    // The window's place from an earlier run; ignored (centred) when it lies on no display.
+    std::optional<WindowGeometry> geometry;
 };
 
 class SdlRenderBackend;
@@ -51,6 +62,13 @@ public:
     bool PumpEvents();
     bool QuitRequested() const { return _quit; }
 
+    // F11 and Alt+Enter switch between the window and the desktop's full screen (the keys do
+    // not reach the game).
+    void ToggleFullscreen();
+    // The window's place to remember: its last windowed position and size, and whether it is
+    // full screen now. Nothing headless.
+    std::optional<WindowGeometry> Geometry() const;
+
     // Monotonic seconds, for the frame loop's pacing.
     double Seconds() const;
     void SleepSeconds(double seconds) const;
@@ -58,12 +76,14 @@ public:
 private:
     SdlPlatform() = default;
     void Forward(const PlatformEvent& event);
+    void RememberWindowedPlace();
 
     PlatformMode _mode = PlatformMode::Headless;
     struct Sdl;
     std::unique_ptr<Sdl> _sdl;
     EventHandler _handler;
     bool _quit = false;
+    WindowGeometry _windowed; // the last windowed place (kept while full screen)
 };
 
 } // namespace engine

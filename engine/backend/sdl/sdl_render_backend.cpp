@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/backend/sdl/png_file.h"
+#include "engine/backend/sdl/sdl_surface.h"
 #include "engine/core/log.h"
 #include "engine/render/screen.h"
 
@@ -34,11 +36,6 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
-}
-
-SDL_Surface* SurfaceOf(const PixelImage& image) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.Data()), image.Width(), image.Height(), 32, image.Pitch(),
-                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
@@ -73,7 +70,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         auto [it, added] = _sprites.try_emplace(texture.sprite->Id());
         CachedTexture& cached = it->second;
         if (added) {
-            SDL_Surface* surface = SurfaceOf(texture.sprite->Image());
+            SDL_Surface* surface = SdlSurface::Wrap(texture.sprite->Image());
             cached.texture = surface ? TextureFromSurface(_renderer, surface) : nullptr;
             SDL_FreeSurface(surface);
             cached.width = texture.sprite->Image().Width();
@@ -114,7 +111,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     cached.width = width;
     cached.height = height;
     cached.lastFrame = _frame;
-    SDL_Surface* source = SurfaceOf(sprite.Image());
+    SDL_Surface* source = SdlSurface::Wrap(sprite.Image());
     SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) cached.texture = TextureFromSurface(_renderer, scaled);
@@ -304,12 +301,7 @@ Status SdlRenderBackend::SaveScreenshot(const std::filesystem::path& pngFile) {
     if (!pixels) return Status::Fail(pixels.Message());
     std::error_code ec;
     if (pngFile.has_parent_path()) std::filesystem::create_directories(pngFile.parent_path(), ec);
-    SDL_Surface* surface = SurfaceOf(pixels.Value());
-    if (!surface) return Status::Fail(std::string("cannot save a screenshot: ") + SDL_GetError());
-    const int saved = IMG_SavePNG(surface, pngFile.string().c_str());
-    SDL_FreeSurface(surface);
-    if (saved != 0) return Status::Fail("cannot write \"" + pngFile.string() + "\": " + IMG_GetError());
-    return Status::Ok();
+    return PngFile::Save(pixels.Value(), pngFile);
 }
 
 } // namespace engine

@@ -150,3 +150,47 @@ TEST_F(HttpClientTest, CallbacksMayStartTheNextRequest) {
 
 } // namespace
 } // namespace engine
+
+namespace engine {
+namespace {
+
+// In lockstep the pump that delivers a reply is fixed by the request, however quick or slow the
+// server is; a failure carries the same text every time.
+TEST_F(HttpClientTest, LockstepDeliversAtTheChosenPumpWhateverTheServerTiming) {
+    for (int delayMs : {0, 300}) {
+        SCOPED_TRACE(delayMs);
+        TestHttpServer server([delayMs](const std::string&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            return TestHttpServer::Response(200, "page");
+        });
+        HttpClient client;
+        client.SetLockstep(3);
+        std::optional<HttpResponse> reply;
+        int deliveredAt = 0;
+        client.Get(server.Url("/"), 10, [&](const HttpResponse& r) { reply = r; });
+        for (int pump = 1; pump <= 5; ++pump) {
+            // Give a quick server every chance to answer early.
+            if (!reply) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            client.Pump();
+            if (reply && deliveredAt == 0) deliveredAt = pump;
+        }
+        EXPECT_EQ(deliveredAt, 3);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->body, "page");
+    }
+
+    HttpClient client;
+    client.SetLockstep(1);
+    std::vector<std::string> errors;
+    for (int i = 0; i < 2; ++i) {
+        client.Get("http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/", 10,
+                   [&](const HttpResponse& r) { errors.push_back(r.error); });
+        client.Pump();
+    }
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0], errors[1]);
+    EXPECT_EQ(errors[0].find(" ms"), std::string::npos) << errors[0];
+}
+
+} // namespace
+} // namespace engine

@@ -2,6 +2,7 @@
 // A child program for the crash tests: started with its arguments and its standard output on
 // a pipe, it reports one decimal number a line; the test reads the reports and kills it with
 // SIGKILL at the moment it chooses.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -47,14 +48,17 @@ public:
     CrashChild(const CrashChild&) = delete;
     CrashChild& operator=(const CrashChild&) = delete;
 
-    // The next reported number; nothing once the child's output is closed.
-    std::optional<std::int64_t> NextReport() {
+    // The next reported number; nothing once the child's output is closed, or when waitMs
+    // (-1: no limit) pass without one.
+    std::optional<std::int64_t> NextReport(int waitMs = -1) {
         for (;;) {
             if (const std::size_t end = _pending.find('\n'); end != std::string::npos) {
                 const std::int64_t index = std::stoll(_pending.substr(0, end));
                 _pending.erase(0, end + 1);
                 return index;
             }
+            pollfd ready{_output, POLLIN, 0};
+            if (waitMs >= 0 && ::poll(&ready, 1, waitMs) == 0) return std::nullopt;
             char buffer[4096];
             const ssize_t n = ::read(_output, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;

@@ -16,10 +16,12 @@ constexpr int kBatchSlots = 1250;
 constexpr int kSlots = kSingleSlots + kBatchSlots;
 
 // Slots [0, kSingleSlots) take single write-through saves; the rest take batches, which always
-// start at the first batch slot, so a torn batch shows as slots with different steps.
+// start at the first batch slot, so a torn batch shows as slots with different steps. A step
+// of no slots folds the log into the main file.
 struct Step {
     int firstSlot;
     int slotCount;
+    bool IsCheckpoint() const { return slotCount == 0; }
 };
 
 inline std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
@@ -31,6 +33,7 @@ inline std::uint64_t Mix(std::uint64_t seed, std::uint64_t index) {
 
 inline Step StepAt(std::uint64_t seed, std::uint64_t index) {
     const std::uint64_t h = Mix(seed, index);
+    if (h % 16 == 1) return {0, 0};
     if (h % 4 != 0) return {static_cast<int>((h >> 8) % kSingleSlots), 1};
     // Mostly small batches, now and then a whole-state rewrite.
     const int size = (h >> 8) % 8 == 0 ? kBatchSlots : 1 + static_cast<int>((h >> 16) % 64);
@@ -53,6 +56,7 @@ inline const std::vector<std::string>& SlotIdentifiers() {
 // Every slot holds the index of the step that wrote it last.
 inline Status Write(SaveStore& store, const Step& step, std::int64_t index) {
     const auto& ids = SlotIdentifiers();
+    if (step.IsCheckpoint()) return store.Checkpoint();
     if (step.firstSlot < kSingleSlots) return store.SaveLong(ids[static_cast<std::size_t>(step.firstSlot)], index);
     return WriteBatch(store, [&] {
         for (int slot = step.firstSlot; slot < step.firstSlot + step.slotCount; ++slot)

@@ -178,6 +178,25 @@ TEST(SqliteDatabaseTest, AnEmptyFileBecomesANewStore) {
     EXPECT_EQ(reopened.Value()->LoadInt("f?tag=t"), 9);
 }
 
+// A new store is made under a name of its own and renamed into place whole; what a creation
+// killed half way leaves under that name is never taken for the store.
+TEST(SqliteDatabaseTest, ACreationCutShortLeavesNoStoreAndTheNextOpenCreatesAWholeOne) {
+    ScratchFolder folder;
+    const std::filesystem::path file = folder / "save.db";
+    WriteBytes(folder / "save.db.creating", std::string("SQLite format 3\0", 16) + std::string(84, '\0'));
+    WriteBytes(folder / "save.db.creating-journal", "half a journal");
+    {
+        auto opened = SaveStore::Open(file);
+        ASSERT_TRUE(opened) << opened.Message();
+        ASSERT_TRUE(opened.Value()->SaveInt("f?tag=t", 9));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.creating"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.db.creating-journal"));
+    auto reopened = SaveStore::Open(file);
+    ASSERT_TRUE(reopened) << reopened.Message();
+    EXPECT_EQ(reopened.Value()->LoadInt("f?tag=t"), 9);
+}
+
 TEST(SqliteDatabaseTest, AStoreIsHeldByOneConnectionUntilItCloses) {
     ScratchFolder folder;
     const std::filesystem::path file = folder / "save.db";

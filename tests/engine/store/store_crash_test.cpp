@@ -1,7 +1,10 @@
-// Kills a child that writes through a save store with SIGKILL at seeded moments, then checks
-// what the store kept: every step the child reported as returned is there, and no batch is
-// torn. The child reports a step only after its call returned, so the store must hold exactly
-// the reported steps, or those and the one step that was under way.
+// Kills a child that writes through a save store with SIGKILL at seeded random moments over
+// its whole life: while it creates the file, while the next child recovers the log the last
+// one left, during checkpoints and during writes. Now and then the test checks what the store
+// kept: every step a child reported as returned is there, and no batch is torn. A child
+// reports a step only after its call returned, so the store must hold exactly the reported
+// steps, or those and the one step that was under way. The test checks only now and then, as
+// its own opening would fold the log back and leave the next child nothing to recover.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -48,10 +51,23 @@ void RemoveDatabase(const std::filesystem::path& database) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) std::filesystem::remove(database.string() + suffix);
 }
 
-TEST(StoreCrashTest, ReportedWritesSurviveSigkillAndBatchesAreNeverTorn) {
-    constexpr int kKills = 225; // each one a kill point
-    constexpr int kFreshDatabaseEvery = 20; // kills during creation and first writes, too
-    constexpr int kMostReportsBeforeKill = 24;
+std::int64_t Microseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
+
+std::uintmax_t LogSize(const std::filesystem::path& database) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(database.string() + "-wal", missing);
+    return missing ? 0 : size;
+}
+
+TEST(StoreCrashTest, ReportedWritesSurviveSigkillAnywhereAndBatchesAreNeverTorn) {
+    constexpr int kKills = 1000;            // each one a kill point
+    constexpr int kFreshDatabaseEvery = 40; // kills during creation and first writes, too
+    constexpr int kCheckOneIn = 4;          // most children recover the log the last one left
+    constexpr int kLongestLifeUs = 40'000;
     store_test::ScratchFolder folder;
     store_test::ErrorLog quiet;
     const std::filesystem::path database = folder / "save.db";
@@ -59,45 +75,66 @@ TEST(StoreCrashTest, ReportedWritesSurviveSigkillAndBatchesAreNeverTorn) {
 
     workload::State expected;
     std::uint64_t seed = 0;
-    std::int64_t stepsStored = 0;
+    std::int64_t stepsStored = 0; // reported by a child (or found stored) so far
+    int duringCreation = 0, duringRecovery = 0, duringCheckpoint = 0;
     for (int kill = 0; kill < kKills; ++kill) {
-        if (kill % kFreshDatabaseEvery == 0) {
+        const bool fresh = kill % kFreshDatabaseEvery == 0;
+        if (fresh) {
             RemoveDatabase(database);
+            std::filesystem::remove(database.string() + ".creating");
             expected.assign(workload::kSlots, std::nullopt);
             seed = random();
             stepsStored = 0;
         }
-        // Now and then straight after the start, before the child has written anything.
-        const std::int64_t wanted = random() % 16 == 0 ? 0 : 1 + static_cast<std::int64_t>(random() % kMostReportsBeforeKill);
+        // Short lives after a fresh start and a growing log, to land in creation and recovery.
+        const bool logLeft = LogSize(database) > 0;
+        const std::int64_t life = static_cast<std::int64_t>(random() % ((fresh || logLeft) && random() % 2 ? 3'000 : kLongestLifeUs));
 
         CrashChild child({STORE_CRASH_CHILD, database.string(), std::to_string(seed), std::to_string(stepsStored)});
+        const std::int64_t spawned = Microseconds();
         std::int64_t reported = stepsStored;
-        const auto takeReport = [&] {
-            const std::optional<std::int64_t> index = child.NextReport();
+        const auto takeReport = [&](int waitMs) {
+            const std::optional<std::int64_t> index = child.NextReport(waitMs);
             if (index) {
                 EXPECT_EQ(*index, reported) << "the child skipped or repeated a step";
                 reported = *index + 1;
             }
             return index.has_value();
         };
-        while (reported - stepsStored < wanted && takeReport()) {}
+        for (std::int64_t left = life; left > 0; left = life - (Microseconds() - spawned))
+            takeReport(static_cast<int>(left / 1000));
         const int status = child.KillAndWait();
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "kill " << kill << ": the child ended by itself with status " << status;
-        while (takeReport()) {} // lines already in the pipe were written after their call returned
+        while (takeReport(-1)) {} // lines already in the pipe were written after their call returned
+
+        // Before the first report: while the store was created (a fresh file) or while the
+        // child recovered the log the last one left.
+        if (reported == stepsStored && fresh) ++duringCreation;
+        else if (reported == stepsStored && logLeft) ++duringRecovery;
+        if (workload::StepAt(seed, static_cast<std::uint64_t>(reported)).IsCheckpoint()) ++duringCheckpoint;
 
         for (std::int64_t step = stepsStored; step < reported; ++step)
             workload::Apply(workload::StepAt(seed, static_cast<std::uint64_t>(step)), step, expected);
+        stepsStored = reported;
+        if (kill % kCheckOneIn != kCheckOneIn - 1) continue;
         const workload::State observed = LoadAll(database);
         if (observed != expected) {
-            // The step under way at the kill may have committed before its report was written.
+            // The step under way at the last kill may have committed before its report was
+            // written (every later child starts again from that step).
             workload::Apply(workload::StepAt(seed, static_cast<std::uint64_t>(reported)), reported, expected);
-            ++reported;
-            ASSERT_EQ(observed, expected) << "kill " << kill << " after step " << reported - 2 << ":"
+            ASSERT_EQ(observed, expected) << "kill " << kill << " after step " << reported - 1 << ":"
                                           << Describe(observed, expected);
+            stepsStored = reported + 1;
         }
-        stepsStored = reported;
     }
+    // The kills did land where they were meant to.
+    EXPECT_GT(duringCreation, 0);
+    EXPECT_GT(duringRecovery, 0);
+    EXPECT_GT(duringCheckpoint, 0);
+    RecordProperty("KilledDuringCreation", duringCreation);
+    RecordProperty("KilledDuringRecovery", duringRecovery);
+    RecordProperty("KilledDuringCheckpoint", duringCheckpoint);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // store tests.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -66,6 +67,29 @@ inline std::vector<std::string> FolderListing(const std::filesystem::path& folde
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Runs SQL on a closed store's file as the sqlite3 shell would (a hand edit, another
+// program); the result of the last row's first column, as text ("" when there is none).
+inline std::string RawSql(const std::filesystem::path& databaseFile, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string result;
+    if (sqlite3_open_v2(databaseFile.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int columns, char** values, char**) {
+                if (columns > 0) *static_cast<std::string*>(out) = values[0] ? values[0] : "NULL";
+                return 0;
+            },
+            &result, &error);
+        EXPECT_EQ(rc, SQLITE_OK) << sql << ": " << (error ? error : "");
+        sqlite3_free(error);
+    } else {
+        ADD_FAILURE() << databaseFile << ": " << sqlite3_errmsg(db);
+    }
+    sqlite3_close(db);
+    return result;
 }
 
 // Collects the error lines written to the log while it lives, and keeps stderr quiet.

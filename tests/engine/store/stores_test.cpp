@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
+#include <vector>
+
+#include "engine/core/durable_folder.h"
 
 #include "store_test_support.h"
 
@@ -59,6 +64,41 @@ TEST_F(StoresTest, AForeignFileLeavesEveryStoreClosedAndTheFileUnchanged) {
     EXPECT_NE(opened.Message().find((dataDir / "prefs.db").string()), std::string::npos) << opened.Message();
     EXPECT_FALSE(Stores::IsOpen());
     EXPECT_EQ(ReadBytes(dataDir / "prefs.db"), "music_on=1\n");
+}
+
+TEST_F(StoresTest, AReadOnlyFolderIsReportedAsSuchInsteadOfAsAnIoError) {
+    // A folder the process may not write in; root may write in any chmod'ed one, but not in /sys.
+    std::filesystem::path dataDir = _folder / "locked";
+    std::filesystem::create_directories(dataDir);
+    std::filesystem::permissions(dataDir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::geteuid() == 0) dataDir = "/sys/kernel";
+    const Status opened = Stores::Open(dataDir);
+    std::filesystem::permissions(_folder / "locked", std::filesystem::perms::owner_all);
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.Message().find(dataDir.string() + ": the data folder is read-only"), std::string::npos)
+        << opened.Message();
+    EXPECT_NE(opened.Message().find("--data-dir"), std::string::npos) << "says the way out";
+    EXPECT_EQ(opened.Message().find("I/O"), std::string::npos);
+    EXPECT_FALSE(Stores::IsOpen());
+}
+
+TEST_F(StoresTest, EveryNewFolderIsSyncedWithTheFolderThatHoldsIt) {
+    std::vector<std::filesystem::path> synced;
+    const std::filesystem::path dataDir = _folder / "a" / "b";
+    ASSERT_TRUE(DurableFolder::Create(dataDir, [&](const std::filesystem::path& folder) {
+        synced.push_back(folder);
+        return Status::Ok();
+    }));
+    EXPECT_TRUE(std::filesystem::is_directory(dataDir));
+    EXPECT_EQ(synced, (std::vector<std::filesystem::path>{_folder.Path(), _folder / "a", _folder / "a", dataDir}));
+
+    synced.clear();
+    ASSERT_TRUE(DurableFolder::Create(dataDir, [&](const std::filesystem::path& folder) {
+        synced.push_back(folder);
+        return Status::Ok();
+    }));
+    EXPECT_TRUE(synced.empty()) << "nothing new, nothing to sync";
+    EXPECT_TRUE(DurableFolder::SyncFolder(dataDir)) << "the real sync works on a real folder";
 }
 
 TEST(StoresDeathTest, UsingAStoreBeforeOpenIsAProgrammerError) {

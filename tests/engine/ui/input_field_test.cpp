@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/text_input.h"
+#include "engine/ui/input_caret.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "ui_fixture.h"
@@ -147,6 +148,80 @@ TEST_F(InputFields, AFieldDisabledWhileFocusedDropsFocusWithoutEndingTheEdit) {
     EXPECT_EQ(field->GetText(), "A") << "not focused any more";
     Focus();
     EXPECT_TRUE(field->IsFocused());
+}
+
+// The caret stands after the text and the composition is underlined, both in the text's own
+// layout (fixed-width metrics: each character of the default 14-unit font is 7 wide).
+struct InputCarets : InputFields {
+    InputCaret* caret = nullptr;
+    FixedWidthFontMetrics fonts;
+    InputCarets() {
+        GameObject* object = GameObject::Create("Caret", shown->gameObject());
+        RectTransform* rect = RectTransform::Ensure(object);
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        caret = object->AddComponent<InputCaret>();
+        caret->SetField(field);
+    }
+    std::vector<Rect> Quads() {
+        UiMesh mesh;
+        caret->PopulateMesh(mesh, fonts);
+        std::vector<Rect> quads;
+        for (std::size_t i = 0; i < mesh.PartCount(); ++i) {
+            const std::vector<Vertex>& v = mesh.Part(i).vertices;
+            float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+            for (const Vertex& vertex : v) {
+                minX = std::min(minX, vertex.position.x), maxX = std::max(maxX, vertex.position.x);
+                minY = std::min(minY, vertex.position.y), maxY = std::max(maxY, vertex.position.y);
+            }
+            quads.push_back({minX, minY, maxX - minX, maxY - minY});
+        }
+        return quads;
+    }
+    // The caret quads over one blink period, frame by frame.
+    int FramesWithCaret() {
+        int visible = 0;
+        for (int frame = 0; frame < 60; ++frame, Frame()) visible += Quads().empty() ? 0 : 1;
+        return visible;
+    }
+};
+
+TEST_F(InputCarets, CompositionIsUnderlinedAndTheCaretFollowsTheText) {
+    EXPECT_TRUE(Quads().empty()) << "nothing while the field is not edited";
+    Focus();
+    Send(InputEvent::TextInput("ab"));
+    Send(InputEvent::TextComposition("한"));
+    const LaidOutRun run = shown->Layout(fonts).runs.back();
+    const float end = run.rect.x + run.rect.width;
+    const std::vector<Rect> composing = Quads();
+    ASSERT_EQ(composing.size(), 2u) << "underline and a solid caret while composing";
+    EXPECT_FLOAT_EQ(composing[0].x, end - 7);
+    EXPECT_FLOAT_EQ(composing[0].width, 7);
+    EXPECT_FLOAT_EQ(composing[0].y, run.rect.y) << "under the line";
+    EXPECT_FLOAT_EQ(composing[1].x, end);
+    EXPECT_GT(composing[1].height, composing[1].width);
+
+    Send(InputEvent::TextInput("한"));
+    const int blinking = FramesWithCaret();
+    EXPECT_GT(blinking, 20);
+    EXPECT_LT(blinking, 40) << "the caret blinks once the composition is committed";
+    for (const Rect& quad : Quads()) EXPECT_FLOAT_EQ(quad.x, end) << "no underline without a composition";
+
+    Send(InputEvent::KeyDown(Key::Enter));
+    EXPECT_TRUE(Quads().empty());
+}
+
+TEST_F(InputCarets, AnEmptyFieldShowsTheCaretAtItsStart) {
+    Focus();
+    shown->SetAlignment(TextAnchor::MiddleLeft);
+    bool seen = false;
+    for (int frame = 0; frame < 60 && !seen; ++frame, Frame()) {
+        for (const Rect& quad : Quads()) {
+            seen = true;
+            EXPECT_FLOAT_EQ(quad.x, shown->GetRectTransform()->GetRect().x);
+        }
+    }
+    EXPECT_TRUE(seen);
 }
 
 } // namespace

@@ -217,24 +217,25 @@ TEST_F(BossFlowTest, AKillAtAnyPointOfTheWinFindsBothTheBossStageAndItsGemsOrNei
     EXPECT_EQ((std::pair{Save().GetBossStage(), Save().GemCount()}), after);
 }
 
-TEST_F(BossFlowTest, AWinThatCannotBeSavedKeepsNeitherAndGoesBack) {
+// A win while the store takes no writes: the boss stage and its gems stand together in memory,
+// the store has neither, and both are stored together once writing works again.
+TEST_F(BossFlowTest, AWinThatCannotBeStoredYetIsStoredWholeLater) {
     LoadMain(kStep);
     Save().SaveGold(BossStageRules::EnterPrice(0));
     EnterBoss();
     const std::int64_t gems = Save().GemCount();
-    KillBoss();
     {
         engine::store_test::FileSizeLimit full(0);
-        // Straight back: no reward is announced that was not kept.
-        ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 2));
+        KillBoss();
+        ASSERT_TRUE(StepUntil([] { return GameManager::instance()->IsBossClearFirstEnter; }, 2));
     }
-    Frames(2);
-    EXPECT_EQ(Save().GetBossStage(), 0);
-    EXPECT_EQ(Save().GemCount(), gems);
-    const auto played = Main().Speakers().PlayedNames();
-    EXPECT_EQ(std::count(played.begin(), played.end(), "BossWin"), 0);
+    EXPECT_EQ(Save().GetBossStage(), 1);
+    EXPECT_GT(Save().GemCount(), gems);
     EXPECT_EQ(StoredBossStage(), 0);
     EXPECT_EQ(StoredLong("_gemCount"), gems);
+    ASSERT_TRUE(Save().SaveUnsaved());
+    EXPECT_EQ(StoredBossStage(), 1);
+    EXPECT_EQ(StoredLong("_gemCount"), Save().GemCount());
 }
 
 TEST_F(BossFlowTest, AtSixtySecondsTheFightIsLostHitsStopCountingAndTheLossPopupComesOnce) {

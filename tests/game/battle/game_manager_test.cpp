@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "game/battle/my_player.h"
 #include "tests/game/battle/battle_scene_fixture.h"
+#include "tests/engine/store/store_test_support.h"
 #include "tests/game/data/data_fixture.h"
 
 namespace game {
@@ -74,6 +75,23 @@ TEST_F(GameManagerTest, StartDressesTheCharacterLoadsTheMonsterAndWritesTheWhole
     EXPECT_EQ(StoredInt("CurrentSelectHair"), 1);
     EXPECT_TRUE(Gm()._listMarcenary[2]->ActiveSelf());
     EXPECT_FALSE(Gm()._listMarcenary[3]->ActiveSelf());
+}
+
+TEST_F(GameManagerTest, StartLeavesAStoredValueTheLoadCouldNotReadAsItIs) {
+    const std::filesystem::path file = _folder / "save.db";
+    engine::Stores::Close();
+    engine::store_test::RawSql(file, "INSERT INTO save_values VALUES('SavedData.txt?tag=_goldCount', 2, 'abc'), "
+                                     "('SavedData.txt?tag=Stage', 1, 37)");
+    ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
+    CreateData();
+    EXPECT_EQ(Save().GoldCount(), 10000) << "the new player's gold plays";
+    Build();
+    Frames(1);
+    EXPECT_EQ(StoredInt("Stage"), 37);
+    engine::Stores::Close();
+    EXPECT_EQ(engine::store_test::RawSql(file, "SELECT value FROM save_values WHERE identifier = 'SavedData.txt?tag=_goldCount'"),
+              "abc");
+    ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
 }
 
 TEST_F(GameManagerTest, MonsterKindFollowsTheStage) {

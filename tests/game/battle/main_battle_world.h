@@ -81,6 +81,7 @@ public:
     engine::World& World() { return _world; }
     engine::FrameDriver& Driver() { return _driver; }
     engine::InputSystem& Input() { return _input; }
+    const engine::EventSystem& Events() const { return _events; }
     // What the silent speakers were asked to play, in order.
     const engine::NullAudioDevice& Speakers() const { return *_speakers; }
 
@@ -119,10 +120,13 @@ public:
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
     }
 
-    // Draws the screen as it is now (nothing without a headless screen).
-    void Render() {
-        if (_renderer) _renderer->RenderFrame();
+    // Draws the screen as it is now (without saving it); false without a headless screen.
+    bool RenderFrame() {
+        if (!_renderer) return false;
+        _renderer->RenderFrame();
+        return true;
     }
+
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");

@@ -66,6 +66,33 @@ TEST_F(ItemTablesTest, TablesWithoutGuardRejectADuplicateKeyAndASecondRead) {
     EXPECT_FALSE(twice.ReadScriptData());
 }
 
+// The battle and the monster health curve walk the weapon levels 1..N.
+TEST_F(ItemTablesTest, WeaponLevelsThatDoNotRunFrom1WithoutAGapAreRefusedNamingTheLine) {
+    const struct {
+        const char* name;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"a gap", TableText({"1,a,a,a,a,1,1,1,1,1,1", "3,c,c,c,c,1,1,1,1,1,1"}), "row 1 (line 3), column 0: level 3 is outside 1..2"},
+        {"starting at 0", TableText({"0,a,a,a,a,1,1,1,1,1,1", "1,b,b,b,b,1,1,1,1,1,1"}), "row 0 (line 2), column 0: level 0"},
+        {"a negative level", TableText({"-1,a,a,a,a,1,1,1,1,1,1"}), "row 0 (line 2), column 0: level -1 is outside 1..1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextAssets::Put(WeaponDataTable::ResourcePath, c.text);
+        WeaponDataTable table;
+        const engine::Status read = table.ReadScriptData();
+        ASSERT_FALSE(read);
+        EXPECT_NE(read.Message().find(std::string("DataTable/Weapon_Data_Tbl: ") + c.reason), std::string::npos)
+            << read.Message();
+        EXPECT_EQ(table._data.Count(), 0u) << "nothing half read stays";
+    }
+    TextAssets::Put(WeaponDataTable::ResourcePath, TableText({"2,b,b,b,b,1,1,1,1,1,1", "1,a,a,a,a,1,1,1,1,1,1"}));
+    WeaponDataTable shuffled;
+    const engine::Status shuffledRead = shuffled.ReadScriptData();
+    EXPECT_TRUE(shuffledRead) << shuffledRead.Message();
+}
+
 TEST_F(ItemTablesTest, HairBonusesAreWholeNumbersAndClothBonusesFloats) {
     HairDataTable hair;
     ASSERT_TRUE(hair.ReadScriptData());

@@ -26,6 +26,7 @@
 #include "game/data/string_data_table.h"
 #include "game/data/weapon_data_table.h"
 #include "game/frame/enum_util.h"
+#include "game/ui/ui_unsaved_notice.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,10 @@ KeyList BuildUsedKeys() {
     // The connecting overlay of the cloud save.
     list.Add("Connecting_GuideText");
 
+    // The notice that progress is only in memory.
+    list.Add(UIUnsavedNotice::kDiskFullKey, 1);
+    list.Add(UIUnsavedNotice::kWriteErrorKey, 1);
+
     // Merge board, weapon box, level-up popup and pet book.
     list.Add("Pet_HaveAndMaxCount", 2);
     list.Add("CommonPopup_DeletePet_GuideText", 1);
@@ -171,10 +176,11 @@ KeyList BuildUsedKeys() {
                  "CommonPopup_Coupon_UsedInfoGuideText", "CommonPopup_Coupon_InexistentInfo"});
     // Settings panel labels, the quit confirmation and the failures of the coupon list and the cloud load.
     list.AddAll({"Setting_Title", "Setting_Music", "Setting_Sound", "Setting_Notification", "Setting_CloudSave",
-                 "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit",
+                 "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit", "Setting_QuietWhenMinimized", "Banner_BossCome",
+                 "Banner_LastBossCome", "Banner_BossLoss",
                  "Setting_Exit_GuideText", "CommonPopup_Coupon_ListBroken", "CommonPopup_CloudLoad_Fail"});
     // Titles of the main scene's side panels and buttons.
-    list.AddAll({"WorkingRoom_Title", "Mail_Title", "Main_MiniGame"});
+    list.AddAll({"WorkingRoom_Title", "WorkingRoom_Shop", "Mail_Title", "Main_MiniGame"});
 
     return list;
 }

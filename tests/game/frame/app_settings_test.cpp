@@ -24,8 +24,11 @@ TEST_F(AppSettingsTest, ShippedAssetLoadsCleanlyWithACheckableVersion) {
         EXPECT_FALSE(log.HasFragment(level, "settings")) << "the shipped settings must load without complaint";
     EXPECT_EQ(settings.applicationVersion.size(), 9u);
     EXPECT_TRUE(settings.applicationVersion.starts_with("KVR_"));
-    EXPECT_TRUE(engine::UrlOpener::IsOpenableUrl(settings.storePageUrl)) << settings.storePageUrl;
-    EXPECT_TRUE(engine::UrlOpener::IsOpenableUrl(settings.communityPageUrl)) << settings.communityPageUrl;
+    // No invented addresses: until the project has real pages there is no check and no community button.
+    EXPECT_EQ(settings.storePageUrl, "");
+    EXPECT_FALSE(settings.HasCommunityPage()) << settings.communityPageUrl;
+    EXPECT_EQ(AppSettings::Defaults().storePageUrl, "");
+    EXPECT_EQ(AppSettings::Defaults().communityPageUrl, "");
     EXPECT_TRUE(settings.gameServices.enableSavedGames) << "the cloud save needs saved games";
 }
 

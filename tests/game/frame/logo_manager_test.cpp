@@ -34,11 +34,14 @@ protected:
             nameField = field->AddComponent<engine::InputField>();
             nullPopup = engine::GameObject::Create("NullPopup", root);
             rangePopup = engine::GameObject::Create("212Popup", root);
-            for (engine::GameObject* hidden : {nameMaker.Get(), nullPopup.Get(), rangePopup.Get()}) hidden->SetActive(false);
+            undrawablePopup = engine::GameObject::Create("UndrawablePopup", root);
+            for (engine::GameObject* hidden : {nameMaker.Get(), nullPopup.Get(), rangePopup.Get(), undrawablePopup.Get()})
+                hidden->SetActive(false);
             manager->_nameMaker = nameMaker.Get();
             manager->_name = nameField.Get();
             manager->_nullPopup = nullPopup.Get();
             manager->_212Popup = rangePopup.Get();
+            manager->_undrawablePopup = undrawablePopup.Get();
             manager->_gameServicesConfig = servicesConfig;
             logo = manager;
         });
@@ -61,9 +64,10 @@ protected:
     engine::Handle<engine::InputField> nameField;
     engine::Handle<engine::GameObject> nullPopup;
     engine::Handle<engine::GameObject> rangePopup;
+    engine::Handle<engine::GameObject> undrawablePopup;
 };
 
-enum class Outcome { Intro, NullPopup, RangePopup };
+enum class Outcome { Intro, NullPopup, RangePopup, UndrawablePopup };
 
 struct NameCase {
     const char* what;
@@ -85,10 +89,14 @@ TEST_F(LogoManagerTest, NamesOfTwoToTwelveTextUnitsAreKeptAndLeadToIntro) {
         {"2 Hangul", "용사", Outcome::Intro},
         {"12 Hangul (36 bytes)", "가나다라마바사아자차카타", Outcome::Intro},
         {"13 Hangul", "가나다라마바사아자차카타파", Outcome::RangePopup},
-        {"1 emoji is 2 units", smile, Outcome::Intro},
-        {"6 emoji are 12 units", sixSmiles, Outcome::Intro},
-        {"6 emoji and a letter are 13 units", sixSmiles + "a", Outcome::RangePopup},
-        {"a space is a character", " ", Outcome::RangePopup},
+        // The font draws Hangul (syllables and jamo) and printable ASCII, nothing else.
+        {"1 emoji is 2 units, but the font has no emoji", smile, Outcome::UndrawablePopup},
+        {"an emoji among letters", "용" + smile + "사", Outcome::UndrawablePopup},
+        {"6 emoji and a letter are 13 units: the length is said first", sixSmiles + "a", Outcome::RangePopup},
+        {"a Chinese character", "勇者", Outcome::UndrawablePopup},
+        {"accented Latin", "José", Outcome::UndrawablePopup},
+        {"jamo, digits, spaces and punctuation", "ㅋㅋ 7-A.", Outcome::Intro},
+        {"only spaces count as empty", "   ", Outcome::NullPopup},
     };
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -107,6 +115,7 @@ TEST_F(LogoManagerTest, NamesOfTwoToTwelveTextUnitsAreKeptAndLeadToIntro) {
         if (accepted) continue;
         EXPECT_EQ(nullPopup->ActiveSelf(), c.outcome == Outcome::NullPopup);
         EXPECT_EQ(rangePopup->ActiveSelf(), c.outcome == Outcome::RangePopup);
+        EXPECT_EQ(undrawablePopup->ActiveSelf(), c.outcome == Outcome::UndrawablePopup);
     }
 }
 

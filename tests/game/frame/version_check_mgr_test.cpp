@@ -148,7 +148,7 @@ TEST_F(VersionCheckMgrTest, UnreachablePageSaysThereIsNoConnection) {
         {"closed port", "http://127.0.0.1:" + std::to_string(TestHttpServer::ClosedPort()) + "/store"},
         {"server error", failing.Url("/store")},
         {"no answer before the timeout", silent.Url("/store")},
-        {"address that cannot be fetched", ""},
+        {"address that cannot be fetched", "file:///etc/hostname"}, // an empty one means no check
     };
     for (const auto& [what, url] : cases) {
         SCOPED_TRACE(what);
@@ -174,6 +174,15 @@ TEST_F(VersionCheckMgrTest, TestModeMakesNoRequestAndKeepsTheIndicatorHidden) {
     EXPECT_FALSE(loading->ActiveSelf());
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(versionText->GetText(), kVersion) << "the version is shown in test mode too";
+}
+
+TEST_F(VersionCheckMgrTest, NoStorePageAddressMeansNoCheckAndNoPopup) {
+    StartCheck("");
+    driver.RunFor(2);
+    EXPECT_EQ(PlatformServices::Instance().Http().PendingCount(), 0u);
+    EXPECT_FALSE(loading->ActiveSelf());
+    EXPECT_FALSE(PopupShown()) << "no \"no connection\" message for a build without a store page";
+    EXPECT_EQ(versionText->GetText(), kVersion);
 }
 
 TEST_F(VersionCheckMgrTest, ShowsTheVersionAndSurvivesASceneWithoutPopup) {

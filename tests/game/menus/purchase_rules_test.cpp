@@ -156,15 +156,22 @@ TEST_F(PurchaseRulesTest, AnOutOfRangeSavedEnchantLevelIsClampedForTheViewAndNot
     }
 }
 
-TEST_F(PurchaseRulesTest, AFailedWriteLeavesThePurchaseUndone) {
+// A store that takes no writes (a full disk): the purchase stands whole in memory, none of it
+// is stored, and it is stored whole, price and level together, once writing works again.
+TEST_F(PurchaseRulesTest, AFailedWriteKeepsThePurchaseWholeAndStoresItWholeLater) {
     Fund(1000, 0);
-    const SaveState before = Memory(save);
+    const SaveState stored = StoredState();
+    const int level = save->DicEnchantLevelData[K::NormalAttack];
     {
         engine::store_test::FileSizeLimit full(0);
-        EXPECT_EQ(EnchantPurchase::Buy(K::NormalAttack, 0), PurchaseResult::WriteFailed);
+        EXPECT_EQ(EnchantPurchase::Buy(K::NormalAttack, 0), PurchaseResult::Bought);
     }
-    EXPECT_EQ(Memory(save), before);
-    EXPECT_EQ(StoredState(), before);
+    EXPECT_EQ(StoredState(), stored);
+    EXPECT_EQ(save->DicEnchantLevelData[K::NormalAttack], level + 1);
+    EXPECT_LT(save->GoldCount(), 1000);
+    ASSERT_TRUE(save->UnsavedSince());
+    ASSERT_TRUE(save->SaveUnsaved());
+    EXPECT_EQ(StoredState(), Memory(save));
 }
 
 TEST_F(PurchaseRulesTest, AMercenaryLevelsUpToItsMaximumThenStops) {
@@ -284,16 +291,18 @@ TEST_F(PurchaseRulesTest, ACostumeOutsideTheTablesIsRefused) {
     EXPECT_EQ(Memory(save), before);
 }
 
-TEST_F(PurchaseRulesTest, AFailedCostumeWriteGivesNoFreeCostumeAndTakesNoGems) {
+TEST_F(PurchaseRulesTest, AFailedCostumeWriteStoresTheCostumeAndItsGemsOnlyTogether) {
     Fund(0, 400);
-    const SaveState before = Memory(save);
+    const SaveState stored = StoredState();
     {
         engine::store_test::FileSizeLimit full(0);
-        EXPECT_EQ(CostumePurchase::Buy(eInventoryTab::Cloth, 2), PurchaseResult::WriteFailed);
+        EXPECT_EQ(CostumePurchase::Buy(eInventoryTab::Cloth, 2), PurchaseResult::Bought);
     }
-    EXPECT_EQ(Memory(save), before);
-    EXPECT_EQ(StoredState(), before);
-    EXPECT_FALSE(save->IsUnlockCloth(2));
+    EXPECT_EQ(StoredState(), stored) << "neither the costume nor its price";
+    EXPECT_TRUE(save->IsUnlockCloth(2));
+    EXPECT_LT(save->GemCount(), 400);
+    ASSERT_TRUE(save->SaveUnsaved());
+    EXPECT_EQ(StoredState(), Memory(save));
 }
 
 } // namespace

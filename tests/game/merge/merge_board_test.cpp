@@ -81,21 +81,23 @@ TEST_F(BoardTest, RefusedPurchasesTakeNothing) {
     EXPECT_EQ(Merge().dfItemCount(), 1) << "nor a charge";
 }
 
-TEST_F(BoardTest, APurchaseWhoseBatchFailsLeavesBoardGoldAndChargeAsTheyWere) {
+// A store that takes no writes (a full disk): the purchase stands whole on screen and in memory,
+// the store keeps the board before it, and the board and its gold are stored together later.
+TEST_F(BoardTest, APurchaseThatCannotBeStoredYetIsStoredWholeLater) {
     StartMain();
     WaitForCharges(1);
-    LogLines log;
     const std::int64_t gold = Save().GoldCount();
     {
         engine::store_test::FileSizeLimit full(0);
         Buy();
     }
-    EXPECT_EQ(Shown(), Board{});
-    EXPECT_EQ(Save().GoldCount(), gold);
-    EXPECT_EQ(Merge().dfItemCount(), 1);
-    EXPECT_TRUE(log.HasFragment(engine::LogLevel::Error, "OnCreateItem"));
-    Buy();
-    EXPECT_EQ(Shown(), (Board{1})) << "the purchase goes through once writing works again";
+    EXPECT_EQ(Shown(), (Board{1}));
+    EXPECT_LT(Save().GoldCount(), gold);
+    EXPECT_EQ(StoredBoard(), Board{});
+    EXPECT_EQ(Stored().GoldCount(), gold);
+    ASSERT_TRUE(Save().SaveUnsaved());
+    EXPECT_EQ(StoredBoard(), Shown());
+    EXPECT_EQ(Stored().GoldCount(), Save().GoldCount());
 }
 
 TEST_F(BoardTest, DropsDecideByLevelAndTheSavedBoardFollowsEachOne) {

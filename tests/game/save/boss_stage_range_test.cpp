@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/save/cloud_preferences.h"
@@ -15,8 +16,9 @@ using engine::LogLevel;
 
 class BossStageRangeTest : public SaveFixture {};
 
-// A boss stage that reaches the player from outside (the save file, a cloud string) is brought
-// into 0 .. kMax with one warning; the fight's health stage 100 x b + 100 then fits 32 bits.
+// A boss stage from the save file outside 0 .. kMax is brought into the range in memory with
+// one log line (the fight's health stage 100 x b + 100 then fits 32 bits); a cloud string that
+// carries one is refused whole.
 TEST_F(BossStageRangeTest, AStoredBossStageOutsideTheRangeIsClampedOnceWithOneLine) {
     struct Case {
         int stored;
@@ -31,16 +33,15 @@ TEST_F(BossStageRangeTest, AStoredBossStageOutsideTheRangeIsClampedOnceWithOneLi
         save = Restart();
         EXPECT_EQ(save->GetBossStage(), c.used);
         EXPECT_LE(100LL * save->GetBossStage() + 100, 2'147'483'647LL);
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.stored == c.used ? 0u : 1u);
+        const auto lines = std::count_if(log.lines.begin(), log.lines.end(),
+                                         [](const auto& line) { return line.second.find("ListTemp0") != std::string::npos; });
+        EXPECT_EQ(lines, c.stored == c.used ? 0 : 1);
 
-        // The same value in a cloud string.
         SaveState cloud;
         cloud.ListTemp[static_cast<int>(eTempData::BossStage)] = c.stored;
-        log.lines.clear();
-        ASSERT_TRUE(save->LoadCloudData(CloudSaveString::Write(cloud, CloudPreferences::Read())));
-        EXPECT_EQ(save->GetBossStage(), c.used);
-        EXPECT_EQ(StoredInt("ListTemp0"), c.used);
-        EXPECT_EQ(log.Count(LogLevel::Warning), c.stored == c.used ? 0u : 1u);
+        EXPECT_EQ(static_cast<bool>(save->LoadCloudData(CloudSaveString::Write(cloud, CloudPreferences::Read()))),
+                  c.stored == c.used);
+        EXPECT_EQ(save->GetBossStage(), c.used == c.stored ? c.stored : c.used) << "a refused string changes nothing";
         engine::Object::Destroy(save->gameObject());
         driver.StepFrames(1);
     }

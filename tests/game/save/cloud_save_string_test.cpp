@@ -29,13 +29,18 @@ std::string Join(const std::vector<std::string>& fields) {
     return text;
 }
 
-// A cloud string whose every field differs from the new player's: 64-bit counters past the
-// 32-bit range, flags the other way round, and set preferences.
+// A cloud string whose every field differs from the new player's and stays in its range:
+// 64-bit counters past the 32-bit range, flags the other way round, and set preferences.
 std::vector<std::string> DistinctFields() {
+    const auto isUnlockEntry0 = [](int i) { return i == 9 || i == 137 || i == 265; };
     std::vector<std::string> fields;
     for (int i = 0; i < CloudSaveString::STATE_FIELD_COUNT; ++i) {
         if (i >= 2 && i <= 6) fields.push_back(std::to_string(5'000'000'000LL + i));
         else if (i >= 1042 && i <= 1169) fields.push_back(i == 1042 ? "False" : "True");
+        else if (i >= 9 && i <= 520) fields.push_back(isUnlockEntry0(i) ? "0" : "1");
+        else if (i >= 526 && i <= 528) fields.push_back("0");
+        else if (i == 1170) fields.push_back("1");
+        else if (i >= 521 && i <= 529) fields.push_back(std::to_string(i - 500));
         else fields.push_back(std::to_string(i + 2));
     }
     for (const char* preference : {"2024-05-01T10:00:00", "2024-05-02T11:00:00", "2024-05-03T12:00:00", "7"})
@@ -184,6 +189,18 @@ TEST_F(CloudSaveStringTest, AMalformedStringChangesNothingAndSaysWhy) {
         {"not a flag", with(1100, "yes"), "field 1100 (listCollection58): 'yes' is not True or False"},
         {"a number for a flag", with(1042, "1"), "field 1042"},
         {"the last mercenary", with(1218, "x"), "field 1218 (UpdateMercenary12)"},
+        // Values of the right type that no game could have written.
+        {"a negative stage", with(1, "-3"), "field 1 (Stage): '-3' is outside 1..1000000000"},
+        {"stage zero", with(1, "0"), "field 1 (Stage)"},
+        {"the highest int as a stage", with(1, "2147483647"), "field 1 (Stage)"},
+        {"a level past the top", with(0, "61"), "field 0 (Level): '61' is outside 1..60"},
+        {"negative gold", with(2, "-1"), "field 2 (_goldCount)"},
+        {"weapon level 0", with(7, "0"), "field 7 (myWeapon)"},
+        {"an owned flag of 2", with(20, "2"), "field 20 (ListCloth11): '2' is outside 0..1"},
+        {"a worn cloth past the list", with(521, "128"), "field 521 (CurrentSelectCloth)"},
+        {"a negative boss stage count", with(530, "-1"), "field 530 (ListTemp0)"},
+        {"a boss challenge of 2", with(1170, "2"), "field 1170 (BossChallenge)"},
+        {"a negative enchantment", with(1171, "-1"), "field 1171 (NormalAttack)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,14 +218,35 @@ TEST_F(CloudSaveStringTest, ALoadWhoseWritesFailChangesNothing) {
     const std::string before = save->GetCloudSaveData();
     engine::Status loaded;
     {
-        FileSizeLimit full(SaveFileRoom(8192));
+        // No room at all: with some, the store's checkpoint and retry would get the load through.
+        FileSizeLimit full(0);
         loaded = save->LoadCloudData(Join(DistinctFields()));
     }
     EXPECT_FALSE(loaded);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.TotalSaveData"));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.LoadCloudData"));
     EXPECT_EQ(save->GetCloudSaveData(), before) << "memory and the four preferences are put back";
     EXPECT_EQ(StoredState(), SaveState());
     for (std::size_t i = 0; i < 4; ++i) EXPECT_FALSE(engine::Stores::Prefs().HasKey(CloudSaveString::PreferenceKeys[i]));
+}
+
+// The preferences a load carries commit with its state, staged in the save file; a program
+// that dies before it moves them into the preferences finishes the move at its next start.
+TEST_F(CloudSaveStringTest, PreferencesOfALoadCutShortAfterItsCommitArriveAtTheNextStart) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("GOLD_X2", "old"));
+    engine::SaveStore& store = engine::Stores::Save();
+    ASSERT_TRUE(engine::WriteBatch(store, [&] {
+        if (engine::Status saved = store.SaveInt(Id("Stage"), 55); !saved) return saved;
+        return store.StageText("GOLD_X2", "2024-05-01T10:00:00");
+    }));
+    EXPECT_EQ(Preference(0), "old") << "as the dead program left it";
+    save = Restart();
+    EXPECT_EQ(save->Stage, 55);
+    EXPECT_EQ(Preference(0), "2024-05-01T10:00:00");
+    ASSERT_TRUE(store.StagedTexts());
+    EXPECT_TRUE(store.StagedTexts()->empty());
+
+    ASSERT_TRUE(save->LoadCloudData(Join(DistinctFields())));
+    EXPECT_TRUE(store.StagedTexts()->empty()) << "a whole load leaves nothing staged";
 }
 
 } // namespace

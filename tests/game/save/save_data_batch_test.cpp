@@ -44,7 +44,9 @@ TEST_F(SaveDataBatchTest, AnAbandonedBatchStoresNothingAndPutsMemoryBack) {
     EXPECT_EQ(currency.seen.back(), (Currency{900, 10000, 0})) << "the view ends on the restored totals";
 }
 
-TEST_F(SaveDataBatchTest, AFailingWriteUndoesTheWholeBatchAndLaterWritesWork) {
+// A full disk does not undo a purchase: it stays whole in memory, the file keeps the state
+// before it, and the next write stores all of it at once, never the price without the goods.
+TEST_F(SaveDataBatchTest, AFailingWriteKeepsTheBatchWholeInMemoryAndLaterWritesStoreItWhole) {
     SaveData* save = Start();
     const SaveState before = Memory(save);
     engine::Status result;
@@ -52,13 +54,36 @@ TEST_F(SaveDataBatchTest, AFailingWriteUndoesTheWholeBatchAndLaterWritesWork) {
         FileSizeLimit full(0);
         result = save->Batch("Buy", [&] { return BuyEnchant(*save, 4000); });
     }
-    EXPECT_FALSE(result);
-    EXPECT_EQ(Memory(save), before);
+    EXPECT_TRUE(result) << "the purchase is made; only its saving waits";
+    EXPECT_TRUE(save->UnsavedSince());
+    EXPECT_EQ(save->GoldCount(), 6000);
     EXPECT_EQ(StoredState(), before);
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData."));
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.Buy"));
+
+    // A later single-tag operation writes the whole state, the enchantment with the price.
+    save->AddGem(1);
+    EXPECT_FALSE(save->UnsavedSince());
+    EXPECT_EQ(StoredState(), Memory(save));
+    EXPECT_EQ(StoredLong("_goldCount"), 6000);
+    EXPECT_EQ(StoredInt("NormalAttack"), 1);
 
     ASSERT_TRUE(save->Batch("Buy", [&] { return BuyEnchant(*save, 4000); }));
     EXPECT_EQ(StoredState(), Memory(save));
+}
+
+TEST_F(SaveDataBatchTest, ABatchAfterAFailedOneCommitsTheUnsavedStateWithItsOwn) {
+    SaveData* save = Start();
+    {
+        FileSizeLimit full(0);
+        save->AddGold(-1000); // paid ...
+    }
+    ASSERT_TRUE(save->Batch("Reward", [&] {
+        save->AddGem(5);
+        return true;
+    }));
+    EXPECT_FALSE(save->UnsavedSince());
+    EXPECT_EQ(StoredState(), Memory(save)) << "the earlier change rode along in the same transaction";
+    EXPECT_EQ(StoredLong("_goldCount"), 9000);
 }
 
 TEST_F(SaveDataBatchTest, NestedBatchesJoinTheOuterOneAndAnInnerRefusalFailsIt) {

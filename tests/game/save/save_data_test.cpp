@@ -85,7 +85,7 @@ TEST_F(SaveDataTest, AFileLackingTagsIsNotRepairedWithNewPlayerValues) {
     ASSERT_TRUE(engine::Stores::Save().SaveInt(Id("Stage"), 7));
     SaveData* save = Start();
     EXPECT_EQ(save->Stage, 7);
-    EXPECT_EQ(save->Level, 0);
+    EXPECT_EQ(save->Level, 1) << "0, clamped into 1..60";
     EXPECT_EQ(save->GoldCount(), 0);
     EXPECT_EQ(save->ListCloth[0], 0);
     EXPECT_FALSE(save->listCollection[0]);
@@ -299,9 +299,10 @@ TEST(TempDataNames, BuiltNamesParseToTheirEntriesAndEveryNameAndValueIsUnique) {
 
 // ---- Failed writes --------------------------------------------------------------------------
 
-TEST_F(SaveDataTest, AFailedWriteIsLoggedAndUndoneSoMemoryMatchesTheFile) {
+TEST_F(SaveDataTest, AFailedWriteIsKeptInMemoryAndTheWholeStateIsWrittenOnceThereIsRoom) {
     SaveData* save = Start();
     driver.StepFrames(1);
+    engine::Clock::SetFixed(engine::DateTime::FromCivil(2026, 3, 1, 14, 2, 0));
     {
         FileSizeLimit full(0);
         save->AddGold(500);
@@ -309,18 +310,40 @@ TEST_F(SaveDataTest, AFailedWriteIsLoggedAndUndoneSoMemoryMatchesTheFile) {
         save->SaveAddEnchant(eEnchantLevelData::NormalAttack);
         save->SaveListCloth(4, 1);
     }
-    EXPECT_EQ(Memory(save), SaveState());
-    EXPECT_EQ(StoredState(), SaveState());
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.AddGold"));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.SetBossChallenge"));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.SaveAddEnchant"));
-    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.SaveListCloth"));
+    SaveState played;
+    played = Memory(save);
+    EXPECT_EQ(save->GoldCount(), 10500) << "play goes on with the change";
+    EXPECT_EQ(save->DicEnchantLevelData[eEnchantLevelData::NormalAttack], 1);
+    EXPECT_EQ(StoredState(), SaveState()) << "the file keeps what it had";
+    ASSERT_TRUE(save->UnsavedSince());
+    EXPECT_EQ(save->UnsavedSince()->ToIsoString(), "2026-03-01T14:02:00");
+    EXPECT_EQ(save->UnsavedBecause(), SaveData::UnsavedCause::DiskFull);
+    EXPECT_TRUE(log.Has(LogLevel::Error, "SaveData.AddGold: not saved, kept in memory and retried"));
     driver.StepFrames(1);
-    EXPECT_EQ(currency.seen, (std::vector<Currency>{{900, 10500, 0}, {900, 10000, 0}}))
-        << "the view is told of the change and then of its undo";
+    EXPECT_EQ(currency.seen, (std::vector<Currency>{{900, 10500, 0}})) << "no undo to show";
 
-    save->AddGold(1);
-    EXPECT_EQ(StoredLong("_goldCount"), 10001) << "writing works again once there is room";
+    // One more change once there is room: everything unsaved lands with it, as one batch.
+    save->SaveListCloth(5, 1);
+    EXPECT_FALSE(save->UnsavedSince());
+    EXPECT_EQ(StoredState(), Memory(save));
+    EXPECT_EQ(StoredLong("_goldCount"), 10500);
+    EXPECT_EQ(StoredInt("NormalAttack"), 1);
+    EXPECT_TRUE(log.Has(LogLevel::Info, "saved again; nothing is lost since 2026-03-01T14:02:00"));
+    engine::Clock::UseSystem();
+}
+
+TEST_F(SaveDataTest, UnsavedChangesAreRetriedEveryFewSecondsWithoutAnyOperation) {
+    SaveData* save = Start();
+    {
+        FileSizeLimit full(0);
+        save->AddGold(500);
+        driver.RunFor(SaveData::kRetrySeconds + 1); // the retries fail too
+        EXPECT_TRUE(save->UnsavedSince());
+    }
+    EXPECT_EQ(StoredLong("_goldCount"), 10000);
+    driver.RunFor(SaveData::kRetrySeconds + 1);
+    EXPECT_FALSE(save->UnsavedSince());
+    EXPECT_EQ(StoredLong("_goldCount"), 10500);
 }
 
 TEST_F(SaveDataTest, InitFirstThatFailsPartWayLeavesNoSaveFileBehind) {
@@ -339,13 +362,29 @@ TEST_F(SaveDataTest, InitFirstThatFailsPartWayLeavesNoSaveFileBehind) {
     EXPECT_EQ(Memory(save), SaveState());
 }
 
-TEST_F(SaveDataTest, TotalSaveDataThatFailsPartWayKeepsThePreviousFile) {
+// The log grows until a checkpoint lets it start over; on a nearly full disk the store answers
+// a failed write with that checkpoint and one more try.
+TEST_F(SaveDataTest, AWriteThatFailsForWantOfRoomIsRetriedAfterACheckpoint) {
     SaveData* save = Start();
     save->Stage = 42;
     save->ListTemp[300] = 9;
     engine::Status written;
     {
-        FileSizeLimit full(SaveFileRoom(8192));
+        FileSizeLimit nearlyFull(SaveFileRoom(8192));
+        written = save->TotalSaveData();
+    }
+    EXPECT_TRUE(written) << written.Message();
+    EXPECT_FALSE(save->UnsavedSince());
+    EXPECT_EQ(StoredState(), Memory(save));
+}
+
+TEST_F(SaveDataTest, TotalSaveDataThatFailsKeepsThePreviousFile) {
+    SaveData* save = Start();
+    save->Stage = 42;
+    save->ListTemp[300] = 9;
+    engine::Status written;
+    {
+        FileSizeLimit full(0);
         written = save->TotalSaveData();
     }
     EXPECT_FALSE(written);
@@ -353,6 +392,98 @@ TEST_F(SaveDataTest, TotalSaveDataThatFailsPartWayKeepsThePreviousFile) {
     EXPECT_EQ(StoredState(), SaveState());
     ASSERT_TRUE(save->TotalSaveData());
     EXPECT_EQ(StoredState(), Memory(save));
+}
+
+// ---- Values the load cannot read ------------------------------------------------------------
+
+// What sits under one tag, as the file holds it: kind and value, whatever their types.
+std::string RawTag(const std::filesystem::path& file, std::string_view tag) {
+    return engine::store_test::RawSql(file, "SELECT kind || ':' || typeof(value) || ':' || value FROM save_values "
+                                            "WHERE identifier = 'SavedData.txt?tag=" + std::string(tag) + "'");
+}
+
+TEST_F(SaveDataTest, AValueThatCannotBeReadIsKeptAsStoredAndPlaysAsTheNewPlayersValue) {
+    const struct {
+        const char* name;
+        const char* tag;
+        const char* edit; // SET clause
+        std::function<std::int64_t(const SaveData&)> field;
+        std::int64_t plays;
+    } cases[] = {
+        {"a kind the store never writes", "_goldCount", "kind = 7", [](const SaveData& s) { return s.GoldCount(); }, 10000},
+        {"a text", "_goldCount", "value = 'abc'", [](const SaveData& s) { return s.GoldCount(); }, 10000},
+        {"a stage past the int range", "Stage", "kind = 2, value = 1099511627776",
+         [](const SaveData& s) { return s.Stage; }, 1},
+        {"the highest int as a stage", "Stage", "value = 2147483647", [](const SaveData& s) { return s.Stage; },
+         SaveFieldRanges::MAX_STAGE},
+        {"a negative stage", "Stage", "value = -4", [](const SaveData& s) { return s.Stage; }, 1},
+        {"an owned flag of 5", "ListCloth3", "value = 5", [](const SaveData& s) { return s.ListCloth[3]; }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveData* save = Start();
+        ASSERT_TRUE(save->InitFirst());
+        save->SaveGem(1234);
+        engine::Object::Destroy(save->gameObject());
+        driver.StepFrames(1);
+        engine::Stores::Close();
+        const std::filesystem::path file = _folder / "save.db";
+        engine::store_test::RawSql(file, std::string("UPDATE save_values SET ") + c.edit +
+                                             " WHERE identifier = 'SavedData.txt?tag=" + c.tag + "'");
+        const std::string stored = RawTag(file, c.tag);
+        ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
+        log.lines.clear();
+
+        save = Start();
+        EXPECT_EQ(c.field(*save), c.plays);
+        EXPECT_EQ(save->GemCount(), 1234) << "the rest loads as stored";
+        EXPECT_TRUE(save->KeptTags().contains(c.tag));
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u) << "logged once";
+        EXPECT_TRUE(log.Has(LogLevel::Error, std::string("'") + c.tag + "'"));
+
+        // Neither a whole rewrite (as every battle start makes) nor other operations touch it.
+        ASSERT_TRUE(save->TotalSaveData());
+        save->AddGem(1);
+        save = Restart();
+        EXPECT_EQ(c.field(*save), c.plays);
+        EXPECT_EQ(log.Count(LogLevel::Error), 2u) << "once per start";
+        engine::Object::Destroy(save->gameObject());
+        driver.StepFrames(1);
+        engine::Stores::Close();
+        EXPECT_EQ(RawTag(file, c.tag), stored);
+        ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
+    }
+}
+
+TEST_F(SaveDataTest, AnOperationOnAnUnreadableFieldWritesItsNewValue) {
+    SaveData* save = Start();
+    engine::Object::Destroy(save->gameObject());
+    driver.StepFrames(1);
+    engine::Stores::Close();
+    engine::store_test::RawSql(_folder / "save.db",
+                               "UPDATE save_values SET value = 'abc' WHERE identifier = 'SavedData.txt?tag=_goldCount'");
+    ASSERT_TRUE(engine::Stores::Open(_folder.Path()));
+    save = Start();
+    save->AddGold(5); // the player earned it: from here on the field is the game's again
+    EXPECT_FALSE(save->KeptTags().contains("_goldCount"));
+    EXPECT_EQ(StoredLong("_goldCount"), 10005);
+}
+
+TEST_F(SaveDataTest, StageAndLevelsStopAtTheirTopInsteadOfOverflowing) {
+    SaveData* save = Start();
+    save->Stage = SaveFieldRanges::MAX_STAGE;
+    EXPECT_EQ(save->NextStage(), SaveFieldRanges::MAX_STAGE);
+    save->SetBossChallenge(false);
+    EXPECT_EQ(save->Stage, SaveFieldRanges::MAX_STAGE);
+    save->Stage = 1;
+    save->SetBossChallenge(true);
+    EXPECT_EQ(save->Stage, 1) << "no stage 0 below the first";
+    save->DicEnchantLevelData[eEnchantLevelData::NormalAttack] = SaveFieldRanges::MAX_UPGRADE_LEVEL;
+    save->SaveAddEnchant(eEnchantLevelData::NormalAttack);
+    EXPECT_EQ(save->DicEnchantLevelData[eEnchantLevelData::NormalAttack], SaveFieldRanges::MAX_UPGRADE_LEVEL);
+    save->ListTemp[70] = std::numeric_limits<int>::max();
+    save->AddTempData(eTempData::Quest4Progress);
+    EXPECT_EQ(save->ListTemp[70], std::numeric_limits<int>::max());
 }
 
 } // namespace

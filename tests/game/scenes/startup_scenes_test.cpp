@@ -19,6 +19,9 @@
 #include "game/scenes/logo_scene.h"
 #include "game/scenes/merge_game_scene.h"
 #include "game/scenes/popup_art.h"
+#include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_common_popup2.h"
+#include "game/frame/logo_manager.h"
 #include "game/frame/startup_fixture.h"
 
 namespace game {
@@ -140,12 +143,55 @@ TEST_F(StartupScenesTest, ReturningPlayerGoesStraightToMainAndTheLogoDoesNotDupl
     EXPECT_EQ(engine::World::Current().FindObjectsOfType<PlatformServicesPump>().size(), 1u);
 }
 
-TEST_F(StartupScenesTest, DeleteNameBringsTheNameEntryBack) {
+TEST_F(StartupScenesTest, DeleteNameAsksThenSaysItIsDoneAndTheNameEntryComesBack) {
     ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
     StartGame();
+    const auto tapButton = [this](const engine::Handle<GameObject>& button) {
+        driver.RunFor(0.6); // the popup has opened
+        ASSERT_TRUE(button);
+        ASSERT_TRUE(button->ActiveInHierarchy());
+        const engine::Vec2 centre = button->GetComponent<engine::RectTransform>()->ScreenRect().Center();
+        Send(InputEvent::PointerDown(0, centre));
+        Send(InputEvent::PointerUp(0, centre));
+    };
+    UICommonPopup* ask = UICommonPopup::instance();
+    UICommonPopup2* done = UICommonPopup2::instance();
+    ASSERT_TRUE(ask && done);
+
     Tap("DeleteName");
+
+    EXPECT_EQ(ask->Info(), LogoManager::kDeleteQuestion);
+    tapButton(ask->_noBtn);
+    EXPECT_EQ(engine::Stores::Prefs().GetString("MyName"), "하늘") << "no keeps the name";
+    EXPECT_FALSE(done->_thisObj->ActiveSelf());
+    driver.RunFor(0.6); // closed
+
+    Tap("DeleteName");
+    tapButton(ask->_yesBtn);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("MyName"));
+    EXPECT_TRUE(done->_thisObj->ActiveSelf()) << "the deletion is confirmed";
+    EXPECT_EQ(done->Info(), LogoManager::kDeleted);
+    tapButton(done->_okBtn);
+    driver.RunFor(0.6);
+    EXPECT_FALSE(done->_thisObj->ActiveSelf());
+
     Tap("GameStart");
     EXPECT_TRUE(IsShown("NameMaker"));
+    Tap("Close");
+    EXPECT_FALSE(IsShown("NameMaker")) << "the name entry can be closed without a name";
+    EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+    Tap("GameStart");
+    EXPECT_TRUE(IsShown("NameMaker")) << "and opened again";
+}
+
+TEST_F(StartupScenesTest, ANameTheFontCannotDrawIsRefusedWithItsOwnLine) {
+    StartGame();
+    Tap("GameStart");
+    Tap("NameField");
+    Type("별\xF0\x9F\x98\x80");
+    Tap("Confirm");
+    EXPECT_TRUE(IsShown("UndrawablePopup"));
+    EXPECT_FALSE(IsShown("212Popup"));
     EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
 }
 

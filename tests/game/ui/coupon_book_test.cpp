@@ -138,17 +138,21 @@ TEST_F(CouponRedemptionTest, ARedeemedCouponIsGrantedOnceAndStaysUsedAfterAResta
     EXPECT_EQ(save->GemCount(), gems + 580);
 }
 
-TEST_F(CouponRedemptionTest, AFailedWriteGrantsNothingAndLeavesTheCouponToRedeemLater) {
+// A store that takes no writes: the reward and the used mark stand together in memory, a second
+// redemption is refused, and both are stored together once writing works again.
+TEST_F(CouponRedemptionTest, AWriteThatFailsKeepsRewardAndMarkTogether) {
     SaveData* save = Start();
     const std::int64_t gems = save->GemCount();
     {
         engine::store_test::FileSizeLimit full(SaveFileRoom(0));
-        EXPECT_EQ(CouponBook::Redeem(*save, eTempData::Coupon_Daily03), Redemption::Failed);
+        EXPECT_EQ(CouponBook::Redeem(*save, eTempData::Coupon_Daily03), Redemption::Granted);
     }
-    EXPECT_EQ(save->GemCount(), gems);
-    EXPECT_EQ(save->GetTempData(eTempData::Coupon_Daily03), 0);
-    EXPECT_EQ(CouponBook::Redeem(*save, eTempData::Coupon_Daily03), Redemption::Granted);
-    EXPECT_EQ(Restart()->GemCount(), gems + 240);
+    EXPECT_EQ(save->GemCount(), gems + 240);
+    EXPECT_EQ(CouponBook::Redeem(*save, eTempData::Coupon_Daily03), Redemption::AlreadyUsed);
+    ASSERT_TRUE(save->SaveUnsaved());
+    save = Restart();
+    EXPECT_EQ(save->GemCount(), gems + 240);
+    EXPECT_EQ(save->GetTempData(eTempData::Coupon_Daily03), 1);
 }
 
 // Where the redeeming process dies. The child ends with _exit, as a kill does: no destructor,
