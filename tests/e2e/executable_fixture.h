@@ -1,12 +1,14 @@
 #pragma once
-// Runs the game executable itself as a child process, headless, on the shipped assets with the
-// update check switched off and its own data folder, and reads what it printed and logged.
+// Runs the game executable itself as a child process on a scratch data folder, with the
+// shipped assets and the update check switched off; scripted runs are headless with a fixed
+// step, seed and clock. Taps are aimed with the scene data of a session in this process.
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
@@ -51,10 +53,10 @@ protected:
         return outcome;
     }
     // A headless scripted run with a fixed step, seed and clock.
-    Outcome RunScript(const std::string& name, const std::string& script) {
+    Outcome RunScript(const std::string& name, const std::string& script, const std::string& clock = "2026-12-23T09:00:00") {
         const std::filesystem::path file = folder / (name + ".txt");
         std::ofstream(file) << script;
-        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(file));
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock " + clock + " --script " + Quoted(file));
     }
 
     // "tap X Y" on the middle of the named object of the scene in this process.

@@ -80,8 +80,8 @@ public:
     const engine::Status& Status() const { return _status; }
     engine::World& World() { return _world; }
     engine::FrameDriver& Driver() { return _driver; }
-    engine::InputSystem& Input() { return _input; }
     const engine::EventSystem& Events() const { return _events; }
+    engine::InputSystem& Input() { return _input; }
     // What the silent speakers were asked to play, in order.
     const engine::NullAudioDevice& Speakers() const { return *_speakers; }
 

@@ -37,7 +37,7 @@ protected:
     }
     void Open() {
         room = Built([&] {
-            return engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponent<UIMyRoom>();
+            return engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponentInChildren<UIMyRoom>();
         });
         ASSERT_TRUE(room);
         room->Init();
