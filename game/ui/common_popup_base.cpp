@@ -53,17 +53,18 @@ void CommonPopupBase::ShowYesOrNoPopup(const std::string& info, const std::strin
     _actionYes = std::move(yesAction);
 }
 
-// An action may load another scene at once (called outside a frame), which destroys this popup.
+// An action may load a scene, which outside a frame destroys this popup at once: it closes only
+// while it is still there.
 void CommonPopupBase::OnOk() {
     const engine::Handle<CommonPopupBase> self = this;
     Run(_actionOK);
-    if (self.Get()) Close();
+    if (self) Close();
 }
 
 void CommonPopupBase::OnYes() {
     const engine::Handle<CommonPopupBase> self = this;
     Run(_actionYes);
-    if (self.Get()) Close();
+    if (self) Close();
 }
 
 void CommonPopupBase::OnCancel() { Close(); }

@@ -15,7 +15,7 @@ void UICommonPopup::OnCancel() {
     // A copy: the action may show this popup again and replace the stored one.
     const engine::Handle<UICommonPopup> self = this;
     if (std::function<void()> action = _actionNo) action();
-    if (self.Get()) CommonPopupBase::OnCancel();
+    if (self) CommonPopupBase::OnCancel();
 }
 
 void UICommonPopup::Awake() {
