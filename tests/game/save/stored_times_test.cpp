@@ -14,7 +14,16 @@ using engine::DateTime;
 
 const DateTime kWhen = DateTime::FromCivil(2026, 12, 24, 20, 0, 0);
 
-class StoredTimesTest : public SaveFixture {};
+// The player's save is started in every case, as in the game: it starts the event bus the
+// fixture's listener subscribes to.
+class StoredTimesTest : public SaveFixture {
+protected:
+    void SetUp() override {
+        SaveFixture::SetUp();
+        save = Start();
+    }
+    SaveData* save = nullptr;
+};
 
 TEST_F(StoredTimesTest, SetGetAndClear) {
     EXPECT_FALSE(StoredTimes::Get("FREE_GEM_BOX"));
@@ -48,7 +57,6 @@ TEST_F(StoredTimesTest, UnparsablePreferenceReadsAsNoneWithOneLogLine) {
 }
 
 TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
-    SaveData* save = Start();
     const std::int64_t gems = save->GemCount();
     const auto failed = save->Batch("test", [&] {
         save->AddGem(240);
@@ -68,7 +76,6 @@ TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
 // A full disk during a grant: either nothing is granted, or the grant waits unsaved in memory
 // and the next write stores it together with its time; never the gems without the time.
 TEST_F(StoredTimesTest, AGrantThatCannotBeWrittenIsStoredLaterWithItsTime) {
-    SaveData* save = Start();
     const std::int64_t gems = save->GemCount();
     {
         engine::store_test::FileSizeLimit full(0);
@@ -87,7 +94,6 @@ TEST_F(StoredTimesTest, AGrantThatCannotBeWrittenIsStoredLaterWithItsTime) {
 }
 
 TEST_F(StoredTimesTest, TheCloudCopyCarriesTheTimesAndANewDeviceReadsThemBack) {
-    SaveData* save = Start();
     ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
     const std::string copy = save->GetCloudSaveData();
     const std::string carried = LegacyTimeText::Format(kWhen, engine::Clock::UtcOffsetSeconds());
