@@ -6,7 +6,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/store/stores.h"
+#include "engine/ui/rect_transform.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
@@ -111,10 +113,15 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
 
     // The shop from its bottom tab: a weapon box for 100 gems.
     Game().Tap("Tab_Shop");
-    Game().Frames(2);
+    Game().RunFor(0.5); // the panel's canvas lays itself over the screen
     ASSERT_TRUE(Game().Named("Canvas_Shop"));
     EXPECT_TRUE(Game().IsShown("Canvas_Shop/Panel/Page0"));
     EXPECT_FALSE(Game().IsShown("Canvas_Shop/Panel/Page1"));
+    // It covers the menu area only: the battlefield and the bottom tabs stay free.
+    const engine::Rect panel = engine::Screen::ToTarget(
+        Game().Find("Canvas_Shop/Panel")->GetComponent<engine::RectTransform>()->ScreenRect());
+    EXPECT_FLOAT_EQ(panel.y, game::MainScene::kBattlefieldHeight);
+    EXPECT_FLOAT_EQ(panel.height, game::MainScene::kBoardHeight);
     Shot("timed_shop.png");
     const std::int64_t boxes = Save().WeaponBox(), gemsNow = Save().GemCount();
     Game().Tap("Canvas_Shop/Panel/Page0/ShopItem0/Buy");
