@@ -6,6 +6,8 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
+#include "app/save_recovery.h"
+#include "app/save_transfer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
@@ -38,10 +40,6 @@ void MakeReplayable(const AppOptions& options) {
     }
     if (options.step) game::PlatformServices::Instance().Http().SetLockstep(kReplyFrames);
 }
-
-} // namespace
-
-namespace {
 
 // Progress that could not be written by the end of the run is tried once more; what still
 // fails is said on stderr and makes the exit code 3.
@@ -88,8 +86,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     engine::Log::SetFile(engine::Paths::DataDir() / "idlemerge.log");
+    if (options.clock) engine::Clock::SetFixed(*options.clock);
+    if (options.restoreBackup) {
+        std::string done;
+        if (engine::Status restored = SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
+            !restored) {
+            std::fprintf(stderr, "idlemerge: %s\n", restored.Message().c_str());
+            return 1;
+        }
+        engine::Log::Info(done);
+        std::fprintf(stderr, "idlemerge: %s\n", done.c_str());
+    }
     if (engine::Status opened = engine::Stores::Open(engine::Paths::DataDir()); !opened) {
-        std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+        // A damaged or lost save is never overwritten: the player is told how to get it back.
+        const std::string message = engine::Stores::SaveFileRefused()
+                                        ? SaveRecovery::Explain(engine::Paths::DataDir(), opened.Message())
+                                        : opened.Message();
+        std::fprintf(stderr, "idlemerge: %s\n", message.c_str());
         return 1;
     }
     // A broken table stops the start here, naming its file and line, before any scene
@@ -99,9 +112,14 @@ int main(int argc, char** argv) {
         engine::Stores::Close();
         return 1;
     }
+    if (options.exportSave || options.importSave) {
+        const int transferred = options.exportSave ? SaveTransfer::Export(*options.exportSave)
+                                                   : SaveTransfer::Import(*options.importSave, stdin);
+        engine::Stores::Close();
+        return transferred;
+    }
     MakeReplayable(options);
     if (options.seed) engine::Random::Seed(*options.seed);
-    if (options.clock) engine::Clock::SetFixed(*options.clock);
 
     int code = 0;
     {

@@ -77,6 +77,12 @@ const std::vector<OptionSpec>& Specs() {
              o.screenshots.push_back({*at, v.substr(colon + 1)});
              return Fine();
          }},
+        {"--restore-backup", nullptr, "replace the save file by its newest intact backup (the old one is kept)",
+         [](AppOptions& o, const std::string&) { o.restoreBackup = true; return Fine(); }},
+        {"--export-save", "FILE", "write the save code (to paste into another game) to FILE and exit",
+         [](AppOptions& o, const std::string& v) { o.exportSave = v; return Fine(); }},
+        {"--import-save", "FILE", "load the save code in FILE after showing it and asking, then exit",
+         [](AppOptions& o, const std::string& v) { o.importSave = v; return Fine(); }},
         {"--version-check", nullptr, "check the store page in a scripted run too (skipped there otherwise)",
          [](AppOptions& o, const std::string&) { o.versionCheck = true; return Fine(); }},
         {"--version", nullptr, "print the version and exit",

@@ -27,6 +27,9 @@ struct AppOptions {
     std::optional<std::string> script;
     std::optional<std::string> startScene;
     std::vector<ScreenshotRequest> screenshots;
+    bool restoreBackup = false;      // put the newest intact backup in place of the save file
+    std::optional<std::string> exportSave; // write the save code to this file and exit
+    std::optional<std::string> importSave; // load the save code of this file (asks) and exit
 };
 
 struct ParsedOptions {

@@ -65,6 +65,7 @@ void BM_HeldUpgradePurchase(benchmark::State& state) {
     main.Driver().StepFrames(1);
     game::UIEnchantItem* row = game::UIEnchant::Instance()->GetItem(static_cast<int>(game::eEnchantLevelData::NormalAttack));
     double total = 0;
+    double purchases = 0;
     int bought = 0;
     for (auto _ : state) {
         // Three frames a purchase is 20 a second at 60 frames a second; time the purchase's frame.
@@ -73,6 +74,7 @@ void BM_HeldUpgradePurchase(benchmark::State& state) {
             save.DicEnchantLevelData[game::eEnchantLevelData::NormalAttack] = 0; // start the row again
         const auto start = std::chrono::steady_clock::now();
         bought += row->OnEnchantRepeat() ? 1 : 0;
+        purchases += Since(start);
         main.Driver().StepFrames(1);
         (void)main.World().RenderFrame();
         const double ms = Since(start);
@@ -81,6 +83,8 @@ void BM_HeldUpgradePurchase(benchmark::State& state) {
     }
     const double mean = total / static_cast<double>(state.iterations());
     state.counters["ms_purchase_and_frame"] = mean;
+    // The durable write and the row's redraw alone, without the frame around them.
+    state.counters["ms_purchase"] = purchases / static_cast<double>(state.iterations());
     state.counters["all_bought"] = bought == static_cast<int>(state.iterations()) ? 1 : 0;
     state.counters["goal_met"] = mean < kFrameMs ? 1 : 0;
 }

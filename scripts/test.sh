@@ -36,6 +36,13 @@ if command -v clang++ >/dev/null 2>&1; then
   cp "$root/tests/game/save/fuzz_corpus/"*.txt "$fuzz_corpus/"
   "$fuzz_dir/tests/load_cloud_data_fuzz" -max_total_time=20 -runs=200000 -max_len=8192 \
     -artifact_prefix="$fuzz_dir/" "$fuzz_corpus"
+  echo "== fuzz (save code import, bounded)"
+  cmake --build "$fuzz_dir" --target save_code_fuzz -j "$jobs"
+  code_corpus="$fuzz_dir/code_corpus"
+  mkdir -p "$code_corpus"
+  cp "$root/tests/game/save/fuzz_corpus_code/"*.txt "$code_corpus/"
+  "$fuzz_dir/tests/save_code_fuzz" -max_total_time=20 -runs=20000 -max_len=4096 \
+    -artifact_prefix="$fuzz_dir/" "$code_corpus"
 else
   echo "== fuzz skipped: clang++ not found"
 fi

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/durable_folder.h"
+
 namespace engine {
 namespace {
 
@@ -56,13 +58,7 @@ Status WriteFileAtomically(const std::filesystem::path& file, std::string_view c
 }
 
 Status SyncFolder(const std::filesystem::path& folder) {
-    const std::filesystem::path dir = folder.empty() ? std::filesystem::path(".") : folder;
-    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return ErrnoFailure("cannot open folder", dir);
-    Status status = Status::Ok();
-    if (::fsync(fd) != 0) status = ErrnoFailure("cannot sync folder", dir);
-    ::close(fd);
-    return status;
+    return DurableFolder::SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/core/durable_folder.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/saved_game.h"
 
@@ -102,9 +103,8 @@ Result<SavedGameVersion> CloudFolder::ReadVersion(std::string_view name, std::ui
 }
 
 Result<std::uint64_t> CloudFolder::AddVersion(std::string_view name, const SavedGameVersion& version) {
-    std::error_code ec;
-    std::filesystem::create_directories(_dir, ec);
-    if (ec) return Result<std::uint64_t>::Fail("cannot create " + _dir.string() + ": " + ec.message());
+    // A new folder is synced into its parent, or a power cut could lose it with its file.
+    if (Status made = DurableFolder::Create(_dir); !made) return made;
     Result<std::vector<std::uint64_t>> existing = ListVersions(name);
     if (!existing) return Status::Fail(existing.Message());
     const std::uint64_t id = existing.Value().empty() ? 1 : existing.Value().back() + 1;

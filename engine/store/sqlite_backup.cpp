@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -39,6 +40,9 @@ Result<std::unique_ptr<SqliteBackup>> SqliteBackup::Start(sqlite3* source, const
         sqlite3_close_v2(target);
         return Result<std::unique_ptr<SqliteBackup>>::Fail(partial.string() + ": cannot create the backup: " + why);
     }
+    // The copy needs no journal and no syncs of its own: an unfinished copy is thrown away, and
+    // the finished one is synced once, whole.
+    sqlite3_exec(target, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF", nullptr, nullptr, nullptr);
     sqlite3_backup* backup = sqlite3_backup_init(target, "main", source, "main");
     if (backup == nullptr) {
         const std::string why = SqliteErrorText(target);
@@ -56,39 +60,67 @@ SqliteBackup::SqliteBackup(sqlite3* target, sqlite3_backup* backup, std::filesys
 SqliteBackup::~SqliteBackup() {
     if (_backup) sqlite3_backup_finish(_backup);
     if (_target) sqlite3_close_v2(_target);
+    if (_sync.valid()) _sync.wait();
     if (!_done) Remove(_partial);
 }
 
 Result<bool> SqliteBackup::Step(int pages) {
     if (_done) return true;
-    const int rc = sqlite3_backup_step(_backup, pages);
-    if (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;
-    if (rc != SQLITE_DONE) return Abandon(Status::Fail(_partial.string() + ": the backup failed: " + sqlite3_errstr(rc)));
-    if (Status finished = Finish(); !finished) return Abandon(std::move(finished));
-    _done = true;
+    const bool wait = pages < 0;
+    if (_phase == Phase::Copy) {
+        const int rc = sqlite3_backup_step(_backup, pages);
+        if (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED) return false;
+        if (rc != SQLITE_DONE) return Abandon(Status::Fail(_partial.string() + ": the backup failed: " + sqlite3_errstr(rc)));
+        sqlite3_backup_finish(_backup);
+        _backup = nullptr;
+        if (sqlite3_close_v2(_target) != SQLITE_OK) return Abandon(Status::Fail(_partial.string() + ": cannot close the copy"));
+        _target = nullptr;
+        _sync = std::async(std::launch::async, [file = _partial] { return SyncFile(file); });
+        _phase = Phase::SyncCopy;
+        if (!wait) return false;
+    }
+    for (;;) {
+        Result<bool> advanced = Advance(wait);
+        if (!advanced) return advanced;
+        if (_phase == Phase::Done) {
+            _done = true;
+            return true;
+        }
+        if (!advanced.Value() || !wait) return false;
+    }
+}
+
+Result<bool> SqliteBackup::Advance(bool wait) {
+    const auto syncDone = [&] {
+        return wait || _sync.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
+    switch (_phase) {
+    case Phase::Copy: case Phase::Done: return true;
+    case Phase::SyncCopy:
+        if (!syncDone()) return false;
+        if (Status synced = _sync.get(); !synced) return Abandon(std::move(synced));
+        _phase = Phase::Check;
+        return true;
+    case Phase::Check: {
+        if (Status intact = CheckIntegrity(_partial); !intact) return Abandon(std::move(intact));
+        std::error_code ec;
+        std::filesystem::rename(_partial, _destination, ec);
+        if (ec) return Abandon(Status::Fail(_destination.string() + ": cannot put the backup in place: " + ec.message()));
+        _sync = std::async(std::launch::async, [folder = _destination.parent_path()] { return DurableFolder::SyncFolder(folder); });
+        _phase = Phase::SyncFolder;
+        return true;
+    }
+    case Phase::SyncFolder:
+        if (!syncDone()) return false;
+        if (Status synced = _sync.get(); !synced) return Abandon(std::move(synced));
+        _phase = Phase::Done;
+        return true;
+    }
     return true;
 }
 
-Status SqliteBackup::Finish() {
-    sqlite3_backup_finish(_backup);
-    _backup = nullptr;
-    // The copy carries the source's log mode; a backup stands alone in one file.
-    char* error = nullptr;
-    const int rc = sqlite3_exec(_target, "PRAGMA journal_mode=DELETE", nullptr, nullptr, &error);
-    std::string why = error ? error : "";
-    sqlite3_free(error);
-    if (sqlite3_close_v2(_target) != SQLITE_OK && rc == SQLITE_OK) why = "cannot close the copy";
-    _target = nullptr;
-    if (rc != SQLITE_OK) return Status::Fail(_partial.string() + ": " + why);
-    if (Status synced = SyncFile(_partial); !synced) return synced;
-    if (Status intact = CheckIntegrity(_partial); !intact) return intact;
-    std::error_code ec;
-    std::filesystem::rename(_partial, _destination, ec);
-    if (ec) return Status::Fail(_destination.string() + ": cannot put the backup in place: " + ec.message());
-    return DurableFolder::SyncFolder(_destination.parent_path());
-}
-
 Status SqliteBackup::Abandon(Status why) {
+    if (_sync.valid()) _sync.wait();
     if (_backup) sqlite3_backup_finish(_backup);
     _backup = nullptr;
     if (_target) sqlite3_close_v2(_target);

@@ -98,9 +98,12 @@ std::optional<Named> NameAndLook(std::string_view text) {
     return Named{text, *kind, look};
 }
 
-// The looks go round the colour wheel in equal steps.
-void Dress(ArtCanvas& canvas, int look) {
-    if (look > 0) TurnHues(canvas.Image(), 360.0f * static_cast<float>(look) / ArtPaths::kMonsterLooks);
+// A copy of the drawn monster's sprite (cached by the provider), so a look or the flash costs
+// no second drawing.
+std::optional<engine::SpriteArt> CopyOfDrawn(std::string_view name) {
+    const engine::SpritePtr drawn = engine::SpriteProvider::Find(ArtPaths::MonsterSprite(name));
+    if (!drawn) return std::nullopt;
+    return engine::SpriteArt{drawn->Image(), drawn->PixelsPerUnit(), drawn->Pivot(), drawn->Border()};
 }
 
 } // namespace
@@ -109,19 +112,20 @@ std::optional<engine::SpriteArt> Sprite(std::string_view path) {
     if (!path.starts_with("Monster/Sprite/")) return std::nullopt;
     const std::optional<Named> monster = NameAndLook(path.substr(15));
     if (!monster) return std::nullopt;
-    ArtCanvas canvas = DrawSprite(monster->name, monster->kind);
-    Dress(canvas, monster->look);
-    return canvas.Finish({0.5f, 0.03f});
+    if (monster->look == 0) return DrawSprite(monster->name, monster->kind).Finish({0.5f, 0.03f});
+    std::optional<engine::SpriteArt> art = CopyOfDrawn(monster->name);
+    // The looks go round the colour wheel in equal steps.
+    if (art) TurnHues(art->image, 360.0f * static_cast<float>(monster->look) / ArtPaths::kMonsterLooks);
+    return art;
 }
 
 std::optional<engine::SpriteArt> Flash(std::string_view path) {
     if (!path.starts_with("Monster/Flash/")) return std::nullopt;
     const std::string_view name = path.substr(14);
-    const std::optional<Kind> kind = KindOf(name);
-    if (!kind) return std::nullopt;
-    ArtCanvas canvas = DrawSprite(name, *kind);
-    Whiten(canvas.Image());
-    return canvas.Finish({0.5f, 0.03f});
+    if (!KindOf(name)) return std::nullopt;
+    std::optional<engine::SpriteArt> art = CopyOfDrawn(name);
+    if (art) Whiten(art->image);
+    return art;
 }
 
 std::optional<engine::SpriteArt> Icon(std::string_view path) {

@@ -1,8 +1,7 @@
 #pragma once
-// A weapon on the merge board. It is dragged by one pointer at a time: begin-drag lifts a
-// copy of its icon above the board, the icon follows the pointer, the cell under the pointer
-// decides the drop (DragAndDropCell), and end-drag puts everything back.
-#include <functional>
+// A weapon on the merge board. It is dragged by one pointer at a time: begin-drag shows its
+// icon in the drag icon above the board, the icon follows the pointer, the cell under the
+// pointer decides the drop (DragAndDropCell), and end-drag puts everything back.
 #include <vector>
 
 #include "engine/core/component.h"
@@ -24,8 +23,6 @@ class DragAndDropItem : public engine::Component,
                         public engine::IDragHandler,
                         public engine::IEndDragHandler {
 public:
-    using ItemEvent = std::vector<std::function<void(DragAndDropItem&)>>;
-
     // The shared drag state: one drag at a time.
     static bool dragDisabled() { return _dragDisabled; }
     static DragAndDropItem* draggedItem() { return _draggedItem.Get(); }

@@ -18,12 +18,21 @@ void SaveBackupSchedule::Tick(double now) {
         }
         _running = std::move(started.Value());
     }
-    engine::Result<bool> stepped = _running->Step(kPagesPerFrame);
+    Step(kPagesPerFrame);
+}
+
+SaveBackupSchedule::~SaveBackupSchedule() {
+    if (_running) Step(-1);
+}
+
+void SaveBackupSchedule::Step(int pages) {
+    // Only failures are logged: when a copy is done depends on the disk, and a run's log must
+    // not (replays compare logs byte for byte).
+    engine::Result<bool> stepped = _running->Step(pages);
     if (!stepped) {
         engine::Log::Error("no backup of the save this time: " + stepped.Message());
         _running.reset();
     } else if (stepped.Value()) {
-        engine::Log::Info("save backed up to " + _running->Destination().string());
         _running.reset();
         engine::SaveBackups(engine::Stores::Folder()).Prune();
     }

@@ -14,11 +14,20 @@ public:
     static constexpr double kIntervalSeconds = 600;
     static constexpr int kPagesPerFrame = 16;
 
+    SaveBackupSchedule() = default;
+    // A backup under way is finished (waiting for its syncs), so a short run leaves it too.
+    ~SaveBackupSchedule();
+    SaveBackupSchedule(const SaveBackupSchedule&) = delete;
+    SaveBackupSchedule& operator=(const SaveBackupSchedule&) = delete;
+
     // Once a frame, with the unscaled time in seconds.
     void Tick(double now);
     bool Running() const { return _running != nullptr; }
 
 private:
+    // Steps the running backup; pages < 0 finishes it.
+    void Step(int pages);
+
     std::unique_ptr<engine::SqliteBackup> _running;
     std::optional<double> _lastStart;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/store/save_backups.h"
 #include "engine/store/stores.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/event_manager.h"
@@ -17,6 +18,7 @@
 #include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
 #include "game/save/save_tag_writer.h"
+#include "game/save/stored_times.h"
 
 namespace game {
 namespace {
@@ -49,6 +51,7 @@ void SaveData::Awake() {
     // The bus first: nothing may publish before it runs.
     EventManager::Instance().Init();
     _instance = this;
+    StoredTimes::ForgetSession(); // a new run reads the times from the store
     if (GameDataManager* data = GameDataManager::instance()) data->SetCostumeOwnership(this);
     // Failures are logged where they happen; play goes on with the state in memory.
     [[maybe_unused]] const engine::Status started =
@@ -93,6 +96,8 @@ engine::Status SaveData::TotalSaveData() {
 
 void SaveData::WriteWholeState(SaveTagWriter& writer) const {
     SaveState::Visit(State(), SaveOrder::TotalSaveData, writer);
+    // The reward times set in this run go with the grants they belong to.
+    StoredTimes::WriteSession(writer);
 }
 
 template <typename Write>
@@ -202,6 +207,7 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
     } else {
         engine::Status saved = _batchFailed ? engine::Status::Fail("a write of the batch failed") : engine::Status::Ok();
         if (saved && _unsaved) {
+            // Changes already waiting in memory commit with this batch, whole.
             SaveTagWriter writer(store, filename, &_kept);
             WriteWholeState(writer);
             saved = writer.Result();
@@ -211,6 +217,7 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
         // A batch that cannot be written stays whole in memory and is written, whole, later.
         NoteWrite(operation, saved);
     }
+    StoredTimes::EndBatch(kept);
     _batchUndo.clear();
     return result;
 }
@@ -354,32 +361,59 @@ engine::Status SaveData::LoadCloudData(std::string_view data) {
         LogError("LoadCloudData", "the cloud string is refused, nothing changed", parsed.Message());
         return engine::Status::Fail("the cloud string is refused: " + parsed.Message());
     }
-    if (InBatch()) return engine::Status::Fail("a cloud load cannot join a batch");
+    return ReplaceState("LoadCloudData", parsed.Value(), {});
+}
+
+std::string SaveData::GetSaveCode() const {
+    return SaveCode::Write(engine::Stores::Prefs().GetString(SaveCode::kNameKey), GetCloudSaveData());
+}
+
+engine::Status SaveData::ReadSaveCode(std::string_view code, SaveCode::Contents& contents) {
+    return SaveCode::Read(code, SaveFieldRanges::FromTables(), contents);
+}
+
+engine::Status SaveData::ImportSaveCode(const SaveCode::Contents& contents) {
+    // The state the import replaces stays within reach: a backup first, or no import.
+    auto backup = engine::SaveBackups(engine::Stores::Folder()).Start(engine::Stores::Save(), engine::Clock::Now());
+    engine::Result<bool> copied = backup ? backup.Value()->Step(-1) : engine::Result<bool>::Fail(backup.Message());
+    if (!copied) {
+        LogError("ImportSaveCode", "no backup could be made, nothing changed", copied.Message());
+        return engine::Status::Fail("no backup could be made first: " + copied.Message());
+    }
+    engine::SaveBackups(engine::Stores::Folder()).Prune();
+    return ReplaceState("ImportSaveCode", contents.save, {{std::string(SaveCode::kNameKey), contents.name}});
+}
+
+engine::Status SaveData::ReplaceState(std::string_view operation, const CloudSaveString::Parsed& parsed,
+                                      const std::vector<std::pair<std::string, std::string>>& staged) {
+    if (InBatch()) return engine::Status::Fail("a load cannot join a batch");
     // The state and the preferences it carries commit as one transaction: the preferences are
     // staged in the save file and moved to their own store after the commit (or at the next
     // start, when the program dies in between).
     engine::SaveStore& store = engine::Stores::Save();
     const SaveState before = State();
-    State() = parsed->state;
+    State() = parsed.state;
     SaveTagWriter writer(store, filename);
     engine::Status saved = engine::WriteBatch(store, [&] {
         WriteWholeState(writer);
         if (!writer.Result()) return writer.Result();
-        for (std::size_t i = 0; i < parsed->preferences.size(); ++i)
-            if (engine::Status staged = store.StageText(CloudSaveString::PreferenceKeys[i], parsed->preferences[i]);
-                !staged)
-                return staged;
+        for (std::size_t i = 0; i < parsed.preferences.size(); ++i)
+            if (engine::Status put = store.StageText(CloudSaveString::PreferenceKeys[i], parsed.preferences[i]); !put)
+                return put;
+        for (const auto& [key, value] : staged)
+            if (engine::Status put = store.StageText(key, value); !put) return put;
         return engine::Status::Ok();
     });
     if (!saved) {
         State() = before;
-        LogError("LoadCloudData", "not saved, nothing changed", saved.Message());
+        LogError(operation, "not saved, nothing changed", saved.Message());
         return saved;
     }
-    // The cloud state wins completely, the values the load could not read included.
+    // The loaded state wins completely, over the values the load could not read too.
     _kept.clear();
     _unsaved.reset();
     InitClothHairInventory();
+    PublishCurrency();
     return CloudPreferences::ApplyStaged();
 }
 

@@ -32,6 +32,7 @@
 #include "game/data/i_costume_ownership.h"
 #include "game/save/e_temp_data.h"
 #include "game/save/save_backup_schedule.h"
+#include "game/save/save_code.h"
 #include "game/save/save_state.h"
 #include "game/save/save_tag_writer.h"
 
@@ -119,10 +120,10 @@ public:
     // transaction, committed when `body` returns true. When `body` returns false, nothing of
     // it is stored and every field it changed is restored in memory (the currency totals are
     // published again); that is the only failure returned. When a write fails, the batch
-    // stays whole in memory as unsaved and is written whole later (see UnsavedSince). A Batch
-    // inside a Batch joins the outer one; its false fails the whole outer batch. Purchases,
-    // rewards and board changes go through here, so a kill at any point leaves the state
-    // before or after, never half of it.
+    // stays whole in memory as unsaved and is written whole later (see UnsavedSince), with
+    // anything else still waiting. A Batch inside a Batch joins the outer one; its false
+    // fails the whole outer batch. Purchases, rewards and board changes go through here, so a
+    // kill at any point leaves the state before or after, never half of it.
     engine::Status Batch(std::string_view operation, const std::function<bool()>& body);
     bool InBatch() const { return _batchDepth > 0; }
 
@@ -133,6 +134,14 @@ public:
     // a load whose writes fail: then nothing in memory, the file or the preferences changes,
     // and the returned failure says why (it is logged too).
     engine::Status LoadCloudData(std::string_view data);
+
+    // The save code of the current state and the player's name (see SaveCode).
+    std::string GetSaveCode() const;
+    // Checks a pasted code whole, every field in range; nothing changes.
+    static engine::Status ReadSaveCode(std::string_view code, SaveCode::Contents& contents);
+    // Replaces the state, the four preferences and the player's name by a code read above,
+    // all or nothing, after a backup of the state it replaces (no backup, no import).
+    engine::Status ImportSaveCode(const SaveCode::Contents& contents);
 
 protected:
     void Awake() override;
@@ -148,6 +157,9 @@ private:
     template <typename Write>
     engine::Status Persist(std::string_view operation, Write&& write);
     void WriteWholeState(SaveTagWriter& writer) const;
+    // Replaces the whole state and stages the texts that go with it, as one transaction.
+    engine::Status ReplaceState(std::string_view operation, const CloudSaveString::Parsed& parsed,
+                                const std::vector<std::pair<std::string, std::string>>& staged);
     // Records the outcome of a write: unsaved since now on a failure, saved again on success.
     void NoteWrite(std::string_view operation, const engine::Status& saved);
     // The tag is written from now on, even when its stored value could not be read.

@@ -1,7 +1,7 @@
 #pragma once
-// The template "UIPanel/Canvas_MyRoom", made under the menu area of "Main" (it fills its
-// parent): the portrait, the buttons that open the inventory on its cloth or hair tab, the affordable mark,
-// the inventory (two tabs of rows of four slots) and the information popup.
+// The template "UIPanel/Canvas_MyRoom", a canvas of its own over the screen of "Main": in the
+// menu area the portrait, the buttons that open the inventory on its cloth or hair tab and the
+// affordable mark; the inventory (two tabs of rows of four slots) and the information popup.
 #include <string_view>
 
 namespace engine {

@@ -11,10 +11,12 @@
 #include "game/frame/app_settings.h"
 #include "game/save/play_cloud_data_manager.h"
 #include "game/scenes/popup_art.h"
+#include "game/scenes/save_code_popup_builder.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/coupon_book.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_quiet_when_minimized.h"
+#include "game/ui/ui_save_code_popup.h"
 #include "game/ui/ui_setting.h"
 
 namespace game {
@@ -139,6 +141,11 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     }
     Button(window, "Exit", {community ? 140.0f : 0.0f, -856}, 250, ArtPaths::kButtonRed, "Setting_Exit",
            On(setting, &UISetting::OnExit));
+
+    const engine::Handle<UISaveCodePopup> saveCode = SaveCodePopupBuilder::Build(canvas);
+    Button(window, "SaveCode", {0, -956}, 300, ArtPaths::kButtonBlue, "Setting_SaveCode", [saveCode] {
+        if (UISaveCodePopup* popup = saveCode.Get()) popup->Show();
+    });
     return setting;
 }
 

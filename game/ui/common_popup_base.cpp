@@ -53,14 +53,18 @@ void CommonPopupBase::ShowYesOrNoPopup(const std::string& info, const std::strin
     _actionYes = std::move(yesAction);
 }
 
+// An action may load a scene, which outside a frame destroys this popup at once: it closes only
+// while it is still there.
 void CommonPopupBase::OnOk() {
+    const engine::Handle<CommonPopupBase> self = this;
     Run(_actionOK);
-    Close();
+    if (self) Close();
 }
 
 void CommonPopupBase::OnYes() {
+    const engine::Handle<CommonPopupBase> self = this;
     Run(_actionYes);
-    Close();
+    if (self) Close();
 }
 
 void CommonPopupBase::OnCancel() { Close(); }

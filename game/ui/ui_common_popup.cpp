@@ -13,8 +13,9 @@ void UICommonPopup::ShowYesOrNoPopup(const std::string& info, const std::string&
 
 void UICommonPopup::OnCancel() {
     // A copy: the action may show this popup again and replace the stored one.
+    const engine::Handle<UICommonPopup> self = this;
     if (std::function<void()> action = _actionNo) action();
-    CommonPopupBase::OnCancel();
+    if (self) CommonPopupBase::OnCancel();
 }
 
 void UICommonPopup::Awake() {

@@ -53,10 +53,10 @@ protected:
         return outcome;
     }
     // A headless scripted run with a fixed step, seed and clock.
-    Outcome RunScript(const std::string& name, const std::string& script) {
+    Outcome RunScript(const std::string& name, const std::string& script, const std::string& clock = "2026-12-23T09:00:00") {
         const std::filesystem::path file = folder / (name + ".txt");
         std::ofstream(file) << script;
-        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(file));
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock " + clock + " --script " + Quoted(file));
     }
 
     // "tap X Y" on the middle of the named object of the scene in this process.

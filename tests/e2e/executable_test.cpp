@@ -12,15 +12,22 @@
 
 #include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/data/game_data_manager.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/zentile_scene.h"
 #include "game/save/save_data.h"
+#include "game/save/save_tag_reader.h"
+#include "game/save/stored_times.h"
+#include "game/scenes/main_boss_scene.h"
 #include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
@@ -176,6 +183,81 @@ TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
         ExpectPicture(shot(name));
 }
 
+TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
+    // Aim the taps with the logo scene's and Main's own layout.
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    const std::string tapField = TapOn("NameField");
+    const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }, 3));
+    Game().Frames(2);
+    const std::string tapGemBox = TapOn("Reward_5/Button");
+    const std::string tapGoldBuff = TapOn("Reward_0/Button");
+    const std::string tapSpeed = TapOn("GameSpeed/Button");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapResultOk = TapOn("UICommonPopup2/Window/OK");
+    Game().Find("UIEnterPopup/Popup")->SetActive(true); // laid out only while shown
+    Game().RunFor(1);
+    const std::string tapTake = TapOn("UIEnterPopup/Popup/Window/OK");
+    session.reset();
+    // The board's tutorial was seen on this phone before: its dialog would take the taps.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    const std::filesystem::path firstShot = ScreenshotPath("executable_timers_first_run.png");
+    const Outcome first =
+        RunScript("timers_first", "frames 3\n" + tapStart + "frames 2\n" + tapField + "type 하늘\n" + tapConfirm + "frames 3\n" +
+                                      "tap 360 640\nwait 2\n" + tapGemBox + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk +
+                                      "wait 1\n" + tapGoldBuff + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk + "wait 1\n" + tapSpeed + "wait 2\n" +
+                                      "screenshot " + firstShot.string() + "\nwait 61\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectPicture(firstShot);
+
+    const auto stored = [this](std::string_view file, std::string_view tag) {
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(data));
+        const std::optional<std::int64_t> value = engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(file, tag));
+        const int speed = engine::Stores::Prefs().GetInt("Speedx2", -1);
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(folder.Path()));
+        return std::pair{value.value_or(-1), speed};
+    };
+    const auto [gemsAfterFirst, speed] = stored(game::SaveData::filename, "_gemCount");
+    EXPECT_EQ(gemsAfterFirst, 900 + 240) << "the free gem box";
+    EXPECT_EQ(speed, 1) << "double speed is kept";
+    const std::int64_t goldAfterFirst = stored(game::SaveData::filename, "_goldCount").first;
+    const int stage = static_cast<int>(stored(game::SaveData::filename, "Stage").first);
+    ASSERT_GT(stored(game::StoredTimes::filename, "FREE_GEM_BOX").first, 0);
+
+    // Three hours after the first run's last minute: the return popup pays 180 minutes.
+    const std::filesystem::path popupShot = ScreenshotPath("executable_timers_return_popup.png");
+    const std::filesystem::path paidShot = ScreenshotPath("executable_timers_paid.png");
+    const Outcome second = RunScript("timers_second",
+                                     "frames 3\n" + tapStart + "frames 3\nwait 1\nscreenshot " + popupShot.string() + "\n" +
+                                         tapTake + "wait 1\nscreenshot " + paidShot.string() + "\n",
+                                     "2026-12-23T12:01:40");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectPicture(popupShot);
+    ExpectPicture(paidShot);
+    const std::int64_t perMinute = 50 + 3LL * stage;
+    const std::int64_t goldAfterSecond = stored(game::SaveData::filename, "_goldCount").first;
+    EXPECT_GE(goldAfterSecond - goldAfterFirst, 180 * perMinute);
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    // Started once more at once: nothing more to pay.
+    const Outcome third = RunScript("timers_third", "frames 3\n" + tapStart + "frames 3\nwait 1\n" + tapTake + "wait 1\n",
+                                    "2026-12-23T12:03:00");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_LT(stored(game::SaveData::filename, "_goldCount").first - goldAfterSecond, 180 * perMinute);
+}
+
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
     // Aim with the scenes in this process, played as the script will play them: same seed, clock
     // and frames, so the board the script meets is this one.
@@ -256,6 +338,99 @@ TEST_F(ExecutableTest, AWeaponTableWithAGapInItsLevelsStopsTheStartNamingTheLine
         << started.output;
 }
 
+TEST_F(ExecutableTest, ADamagedSaveIsRefusedNamingTheBackupAndRestoredWithItsStage) {
+    const std::string clock = "--clock 2026-12-23T09:00:00";
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // a first start makes the save
+    {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        ASSERT_TRUE(store) << store.Message();
+        ASSERT_TRUE(store.Value()->SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), 25));
+    }
+    ASSERT_EQ(Run("", "--headless --seconds 1 " + clock).exitCode, 0); // its start backs it up
+    ASSERT_FALSE(std::filesystem::is_empty(data / "backups"));
+
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    std::ofstream(data / "save.db", std::ios::trunc) << "this was a save file\n";
+    const Outcome refused = Run("", "--headless --seconds 1 --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("not a SQLite database"), std::string::npos) << refused.output;
+    EXPECT_NE(refused.output.find("save-20261223-090000.db of 2026-12-23 09:00:00, at stage 25"), std::string::npos)
+        << refused.output;
+    EXPECT_NE(refused.output.find("--restore-backup"), std::string::npos) << refused.output;
+
+    const Outcome restored = Run("", "--headless --seconds 1 --restore-backup --clock 2026-12-24T10:00:00");
+    EXPECT_EQ(restored.exitCode, 0) << restored.output;
+    EXPECT_NE(restored.output.find("restored save-20261223-090000.db"), std::string::npos) << restored.output;
+    std::ifstream aside(data / "save.damaged-20261224-100000.db");
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "this was a save file") << "the damaged file is kept";
+    auto store = engine::SaveStore::Open(data / "save.db");
+    ASSERT_TRUE(store) << store.Message();
+    EXPECT_EQ(store.Value()->LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage")), 25);
+}
+
+TEST_F(ExecutableTest, AMissingSaveBesideBackupsIsNotANewPlayer) {
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0);
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(data.string() + "/save.db" + suffix);
+    const Outcome refused = Run("", "--headless --seconds 1");
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("the save file is missing, but backups of it exist"), std::string::npos) << refused.output;
+    EXPECT_FALSE(std::filesystem::exists(data / "save.db")) << "no new player made over the lost one";
+}
+
+// Every saved tag of a data folder's save file.
+game::SaveState StoredIn(const std::filesystem::path& dataDir) {
+    game::SaveState state;
+    auto store = engine::SaveStore::Open(dataDir / "save.db");
+    EXPECT_TRUE(store) << store.Message();
+    if (!store) return state;
+    game::SaveTagReader reader(*store.Value(), game::SaveData::filename);
+    game::SaveState::Visit(state, game::SaveOrder::TotalSaveData, reader);
+    EXPECT_TRUE(reader.Result()) << reader.Result().Message();
+    return state;
+}
+
+TEST_F(ExecutableTest, ASaveExportedInOneDataFolderIsImportedIntoAFreshOneWithEveryTagEqual) {
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0);
+    {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        ASSERT_TRUE(store) << store.Message();
+        const auto id = [](std::string_view tag) { return engine::SaveStore::Identifier(game::SaveData::filename, tag); };
+        ASSERT_TRUE(store.Value()->SaveInt(id("Stage"), 25));
+        ASSERT_TRUE(store.Value()->SaveLong(id("_goldCount"), 148'137));
+        ASSERT_TRUE(store.Value()->SaveInt(id("ListTemp300"), -4));
+        ASSERT_TRUE(store.Value()->SaveInt(id("Wizard01"), 2));
+    }
+    const std::filesystem::path codeFile = folder / "code.txt";
+    const Outcome exported = Run("", "--export-save " + Quoted(codeFile));
+    ASSERT_EQ(exported.exitCode, 0) << exported.output;
+    EXPECT_NE(exported.output.find("stage 25, gold 148137"), std::string::npos) << exported.output;
+
+    const std::filesystem::path fresh = folder / "fresh";
+    const auto runIn = [&](const std::filesystem::path& dir, const std::string& arguments) {
+        return Run("", "--data-dir " + Quoted(dir) + " " + arguments);
+    };
+    ASSERT_EQ(runIn(fresh, "--headless --seconds 1").exitCode, 0);
+    std::ofstream(folder / "no.txt") << "n\n";
+    const Outcome declined = runIn(fresh, "--import-save " + Quoted(codeFile) + " < " + Quoted(folder / "no.txt"));
+    EXPECT_EQ(declined.exitCode, 4) << declined.output;
+    EXPECT_NE(declined.output.find("The code holds name \"\", stage 25, gold 148137"), std::string::npos) << declined.output;
+    EXPECT_NE(declined.output.find("It replaces name \"\", stage 1, gold 10000"), std::string::npos) << declined.output;
+    EXPECT_EQ(StoredIn(fresh).Stage, 1) << "no changes without a yes";
+
+    std::ofstream(folder / "yes.txt") << "y\n";
+    const Outcome imported = runIn(fresh, "--import-save " + Quoted(codeFile) + " < " + Quoted(folder / "yes.txt"));
+    EXPECT_EQ(imported.exitCode, 0) << imported.output;
+    EXPECT_EQ(StoredIn(fresh), StoredIn(data)) << "every tag equal";
+    EXPECT_EQ(StoredIn(fresh).GoldCount(), 148'137);
+
+    std::ofstream(folder / "bad.txt") << "IMSAVE1.AAAA\n";
+    const Outcome refused = runIn(fresh, "--import-save " + Quoted(folder / "bad.txt") + " < " + Quoted(folder / "yes.txt"));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.output.find("nothing changed"), std::string::npos) << refused.output;
+}
+
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -322,6 +497,94 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
+}
+
+// A strong returning player takes the boss trip twice through the executable: the first fight
+// is won and pays its gems back in "Main", the second is given up.
+TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
+    constexpr std::int64_t kGold = 1'000'000;
+    // The player's save, written into the run's data folder as the game writes it.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
+    {
+        engine::World world;
+        ASSERT_TRUE(game::GameDataManager::Create());
+        game::SaveData* save = nullptr;
+        {
+            engine::World::Batch batch;
+            save = engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
+        }
+        // Past every content lock, and parked below a boss so that no kill in "Main" moves the
+        // stage on (no unlock speech takes the taps meant for the boss button).
+        save->Stage = 61;
+        save->BossChallenge = 1;
+        save->Level = 10;
+        save->myWeapon = 10;
+        save->SaveGold(kGold);
+        ASSERT_TRUE(save->TotalSaveData());
+    }
+    const std::int64_t price1 = game::BossStageRules::EnterPrice(0), price2 = game::BossStageRules::EnterPrice(1);
+    const std::int64_t reward = game::BossStageRules::Reward(1);
+    game::GameDataManager::Destroy();
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    // Aim the taps with the scenes' own layout.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }));
+    Game().Frames(2);
+    const std::string tapBoss = TapOn("BossStageButton");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapOk = TapOn("UICommonPopup/Window/OK");
+    ASSERT_TRUE(engine::SceneManager::LoadScene(game::MainBossScene::kName));
+    Game().Frames(2);
+    const std::string tapGiveUp = TapOn("BossExitButton");
+    session.reset();
+
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("executable_boss_") + name + ".png"); };
+    const std::string script =
+        "frames 3\n" + tapStart + "wait 1\n" +
+        // The first trip: pay, fight, win, back with the gems.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\nwait 2\nscreenshot " + shot("fight").string() + "\n" +
+        "wait 6\nscreenshot " + shot("clock").string() + "\n" + "wait 30\nscreenshot " + shot("win").string() + "\n" +
+        tapOk + "wait 1\nscreenshot " + shot("back_with_gems").string() + "\n" +
+        // The second: pay, give up at once.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\n" + tapGiveUp + "frames 30\nscreenshot " + shot("give_up").string() +
+        "\n" + tapYes + "frames 2\nwait 2\nscreenshot " + shot("after_give_up").string() + "\nquit\n";
+    const Outcome run = RunScript("boss", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t firstBoss = runLog.find("scene \"MainBoss\"");
+    ASSERT_NE(firstBoss, std::string::npos) << runLog;
+    const std::size_t back = runLog.find("scene \"Main\"", firstBoss);
+    ASSERT_NE(back, std::string::npos) << runLog;
+    const std::size_t secondBoss = runLog.find("scene \"MainBoss\"", back);
+    ASSERT_NE(secondBoss, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", secondBoss), std::string::npos) << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    for (const char* name : {"fight", "clock", "win", "back_with_gems", "give_up", "after_give_up"}) ExpectPicture(shot(name));
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    const auto stored = [](std::string_view tag) {
+        return engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(game::SaveData::filename, tag));
+    };
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp0")), 1)
+        << "one fight won, one given up";
+    EXPECT_EQ(stored("_gemCount"), 900 + reward);
+    // Both prices paid; the only gold earned is Main's few kills of the parked stage (far less
+    // than a price), so one price missing or taken twice would show.
+    const std::int64_t paid = kGold - price1 - price2;
+    EXPECT_GE(stored("_goldCount").value_or(0), paid);
+    EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 TEST_F(ExecutableTest, StartedInThePuzzleAPowerUpThenTheRoundEndsAndLeadsToMain) {

@@ -122,6 +122,7 @@ TEST_F(WorkRoomTest, NoProductionAtTheMaximumLevelAndTheShopButtonLeadsToTheShop
 
     // The ticket-lack offer leads there too.
     Ui().SelectMenu(static_cast<int>(game::eMenu::Weapon));
+    Game().Frames(1); // the shop goes at the end of the frame
     OpenWorkRoom();
     Game().Named("UIWorkingRoom")->GetComponent<game::UIWorkingRoom>()->InvokePopup();
     Game().RunFor(0.3);

@@ -11,6 +11,7 @@
 #include "engine/backend/sdl/sdl_render_backend.h"
 #include "engine/backend/sdl/sdl_surface.h"
 #include "engine/core/log.h"
+#include "engine/platform/clipboard.h"
 #include "engine/platform/screen_sleep.h"
 #include "engine/platform/text_input.h"
 #include "engine/render/screen.h"
@@ -30,6 +31,7 @@ struct SdlPlatform::Sdl {
     ~Sdl() {
         TextInput::SetSwitch(nullptr);
         ScreenSleep::SetSwitch(nullptr);
+        Clipboard::SetPlatform({});
         backend.reset();
         if (target) SDL_DestroyTexture(target);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -219,6 +221,14 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         SDL_StartTextInput();
     });
     ScreenSleep::SetSwitch([](bool neverSleep) { neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); });
+    if (settings.mode == PlatformMode::Window)
+        Clipboard::SetPlatform({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+                                [] {
+                                    char* text = SDL_GetClipboardText();
+                                    std::string copy = text ? text : "";
+                                    SDL_free(text);
+                                    return copy;
+                                }});
     return platform;
 }
 

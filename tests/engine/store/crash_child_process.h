@@ -1,17 +1,21 @@
 #pragma once
 // A child program for the crash tests: started with its arguments and its standard output on
-// a pipe, it reports one decimal number a line; the test reads the reports and kills it with
-// SIGKILL at the moment it chooses.
+// a pipe, it reports one line a step (a decimal number, or what the test's child writes); the
+// test reads the reports and kills it with SIGKILL at the moment it chooses, or a random delay
+// after it, so the kill falls inside the write path.
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -47,14 +51,23 @@ public:
     CrashChild(const CrashChild&) = delete;
     CrashChild& operator=(const CrashChild&) = delete;
 
-    // The next reported number; nothing once the child's output is closed.
-    std::optional<std::int64_t> NextReport() {
+    // The next reported number; nothing once the child's output is closed, or when waitMs
+    // (-1: no limit) pass without one.
+    std::optional<std::int64_t> NextReport(int waitMs = -1) {
+        const std::optional<std::string> line = NextLine(waitMs);
+        if (!line) return std::nullopt;
+        return std::stoll(*line);
+    }
+    // The next line as written, for children that report more than a number.
+    std::optional<std::string> NextLine(int waitMs = -1) {
         for (;;) {
             if (const std::size_t end = _pending.find('\n'); end != std::string::npos) {
-                const std::int64_t index = std::stoll(_pending.substr(0, end));
+                std::string line = _pending.substr(0, end);
                 _pending.erase(0, end + 1);
-                return index;
+                return line;
             }
+            pollfd ready{_output, POLLIN, 0};
+            if (waitMs >= 0 && ::poll(&ready, 1, waitMs) == 0) return std::nullopt;
             char buffer[4096];
             const ssize_t n = ::read(_output, buffer, sizeof buffer);
             if (n < 0 && errno == EINTR) continue;
@@ -63,6 +76,11 @@ public:
         }
     }
 
+    // SIGKILL after `delay`, so the kill can fall inside the step under way; the wait status.
+    int KillAfter(std::chrono::microseconds delay) {
+        std::this_thread::sleep_for(delay);
+        return KillAndWait();
+    }
     // The wait status.
     int KillAndWait() {
         ::kill(_pid, SIGKILL);

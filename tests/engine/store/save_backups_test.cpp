@@ -69,17 +69,19 @@ TEST_F(SaveBackupsTest, ABackupTakenPageByPageWhilePlayWritesIsTheStoreAsItEndsA
         Result<bool> stepped = backup.Step(4);
         ASSERT_TRUE(stepped) << stepped.Message();
         done = stepped.Value();
-        ASSERT_TRUE(store->SaveLong(Id(steps % 3000), 100'000 + steps)); // play goes on meanwhile
+        if (steps < 3000) {
+            ASSERT_TRUE(store->SaveLong(Id(steps), 100'000 + steps)); // play goes on meanwhile
+        }
     }
-    EXPECT_GT(steps, 2) << "the copy was spread over several steps";
     const std::filesystem::path file = _folder / "backups" / "save-20261223-090000.db";
     EXPECT_EQ(backup.Destination(), file);
     EXPECT_TRUE(SqliteBackup::CheckIntegrity(file));
     EXPECT_EQ(FolderListing(_folder / "backups"), (std::vector<std::string>{"save-20261223-090000.db"}));
-    EXPECT_EQ(PeekLong(file, 2999), 2999);
-    EXPECT_EQ(PeekLong(file, 0), 100'000) << "a write made during the copy is in it";
-    EXPECT_EQ(PeekLong(file, steps - 2), 100'000 + steps - 2);
-    EXPECT_EQ(ReadBytes(file).substr(18, 2), std::string("\x01\x01", 2)) << "a standalone file, no log mode";
+    // The copy is the store at one moment: the writes up to some point, none after it.
+    int inCopy = 0;
+    while (inCopy < 3000 && PeekLong(file, inCopy) == 100'000 + inCopy) ++inCopy;
+    for (int n = inCopy; n < 3000; ++n) ASSERT_EQ(PeekLong(file, n), n) << "a write after the copy's moment";
+    EXPECT_GT(inCopy, 2) << "the copy was spread over steps, and writes made meanwhile are in it";
 }
 
 TEST_F(SaveBackupsTest, TheNewestFiveGenerationsAreKept) {

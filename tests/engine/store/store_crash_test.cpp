@@ -6,93 +6,29 @@
 // steps, or those and the one step that was under way. The test checks only now and then, as
 // its own opening would fold the log back and leave the next child nothing to recover.
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <optional>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "crash_child_process.h"
 #include "crash_workload.h"
 #include "store_test_support.h"
-
-extern char** environ;
 
 namespace engine {
 namespace {
 
 namespace workload = crash_workload;
 
-class CrashChild {
-public:
-    CrashChild(const std::filesystem::path& database, std::uint64_t seed, std::int64_t firstStep) {
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("cannot make a pipe");
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        posix_spawn_file_actions_addclose(&actions, fds[1]);
-        std::string program = STORE_CRASH_CHILD;
-        std::string databaseText = database.string();
-        std::string seedText = std::to_string(seed);
-        std::string firstText = std::to_string(firstStep);
-        char* argv[] = {program.data(), databaseText.data(), seedText.data(), firstText.data(), nullptr};
-        const int spawned = posix_spawn(&_pid, program.c_str(), &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        if (spawned != 0) {
-            ::close(fds[0]);
-            throw std::runtime_error("cannot start " + program);
-        }
-        _output = fds[0];
-    }
-    ~CrashChild() {
-        if (_pid > 0) KillAndWait();
-        ::close(_output);
-    }
-    CrashChild(const CrashChild&) = delete;
-    CrashChild& operator=(const CrashChild&) = delete;
+using testing::CrashChild;
 
-    // The next reported step; nothing once the child's output is closed, or when waitMs
-    // (-1: no limit) pass without one.
-    std::optional<std::int64_t> NextReport(int waitMs = -1) {
-        for (;;) {
-            if (const std::size_t end = _pending.find('\n'); end != std::string::npos) {
-                const std::int64_t index = std::stoll(_pending.substr(0, end));
-                _pending.erase(0, end + 1);
-                return index;
-            }
-            pollfd ready{_output, POLLIN, 0};
-            if (waitMs >= 0 && ::poll(&ready, 1, waitMs) == 0) return std::nullopt;
-            char buffer[4096];
-            const ssize_t n = ::read(_output, buffer, sizeof buffer);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return std::nullopt;
-            _pending.append(buffer, static_cast<std::size_t>(n));
-        }
-    }
-
-    // The wait status.
-    int KillAndWait() {
-        ::kill(_pid, SIGKILL);
-        int status = 0;
-        while (::waitpid(_pid, &status, 0) < 0 && errno == EINTR) {}
-        _pid = -1;
-        return status;
-    }
-
-private:
-    pid_t _pid = -1;
-    int _output = -1;
-    std::string _pending;
-};
+// The store's own crash child: it writes the workload from `firstStep` on.
+std::vector<std::string> ChildArguments(const std::filesystem::path& database, std::uint64_t seed, std::int64_t firstStep) {
+    return {STORE_CRASH_CHILD, database.string(), std::to_string(seed), std::to_string(firstStep)};
+}
 
 workload::State LoadAll(const std::filesystem::path& database) {
     workload::State state(workload::kSlots);
@@ -161,7 +97,7 @@ TEST(StoreCrashTest, ReportedWritesSurviveSigkillAnywhereAndBatchesAreNeverTorn)
         const bool logLeft = LogSize(database) > 0;
         const std::int64_t life = static_cast<std::int64_t>(random() % ((fresh || logLeft) && random() % 2 ? 3'000 : kLongestLifeUs));
 
-        CrashChild child(database, seed, stepsStored);
+        CrashChild child(ChildArguments(database, seed, stepsStored));
         const std::int64_t spawned = Microseconds();
         std::int64_t reported = stepsStored;
         const auto takeReport = [&](int waitMs) {

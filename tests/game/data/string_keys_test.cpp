@@ -112,6 +112,12 @@ KeyList BuildUsedKeys() {
     list.Add(UIUnsavedNotice::kDiskFullKey, 1);
     list.Add(UIUnsavedNotice::kWriteErrorKey, 1);
 
+    // The save code popup of the settings.
+    list.AddAll({"Setting_SaveCode", "SaveCode_Title", "SaveCode_Copy", "SaveCode_Paste", "SaveCode_Load",
+                 "SaveCode_PasteHint", "SaveCode_Copied", "SaveCode_Imported"});
+    list.Add("SaveCode_Confirm", 3);
+    list.Add("SaveCode_Refused", 1);
+
     // Merge board, weapon box, level-up popup and pet book.
     list.Add("Pet_HaveAndMaxCount", 2);
     list.Add("CommonPopup_DeletePet_GuideText", 1);

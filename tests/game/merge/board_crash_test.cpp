@@ -15,7 +15,7 @@
 #include "game/merge/weapon_box_roll.h"
 #include "tests/engine/store/store_test_support.h"
 #include "tests/game/merge/board_crash_state.h"
-#include "tests/game/save/crash_child_process.h"
+#include "tests/engine/store/crash_child_process.h"
 
 namespace game::test {
 namespace {
@@ -62,7 +62,7 @@ TEST(BoardCrashTest, AKillAnywhereInABoardOperationLeavesTheBoardBeforeOrAfter) 
     std::optional<BoardCrashState> last; // what the store held after the previous kill
     std::map<std::string, int> killedBefore, killedAfter;
     for (int kill = 0; kill < kKills; ++kill) {
-        CrashChildProcess child(BOARD_CRASH_CHILD, {folder.Path().string(), std::to_string(random() % 100000)});
+        engine::testing::CrashChild child({BOARD_CRASH_CHILD, folder.Path().string(), std::to_string(random() % 100000)});
         std::optional<std::string> line = child.NextLine();
         ASSERT_TRUE(line && line->starts_with("start ")) << "kill " << kill << ": the game did not start";
         Seen seen = Parse(*line);

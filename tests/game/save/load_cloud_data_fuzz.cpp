@@ -1,8 +1,9 @@
 // libFuzzer target for SaveData::LoadCloudData. Every input must either be refused with the
 // state, the preferences and the save file all unchanged, or replace the whole state with
-// exactly the input's values. Which of the two is decided here independently: an input is
-// valid when it has at least 1219 fields, each integer field is an optional minus and digits
-// within its type's range, and each flag is "true" or "false" in any case.
+// exactly the input's values. Which of the two is decided here independently of the reader:
+// an input is valid when it has at least 1219 fields, each integer field is an optional minus
+// and digits within its field's range (the table of SaveFieldRanges), and each flag is "true"
+// or "false" in any case.
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "engine/store/stores.h"
 #include "game/save/cloud_save_string.h"
 #include "game/save/save_data.h"
+#include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
 
 namespace {
@@ -54,7 +56,7 @@ std::vector<std::string_view> Split(std::string_view text) {
 }
 
 // The decimal form the writer gives the integer piece, or nothing when the piece is not one.
-std::optional<std::string> CanonicalInteger(std::string_view piece, bool isLong) {
+std::optional<std::string> CanonicalInteger(std::string_view piece, bool isLong, const game::FieldRange& range) {
     const bool negative = !piece.empty() && piece[0] == '-';
     std::string_view digits = piece.substr(negative ? 1 : 0);
     if (digits.empty() || digits.size() > 64) return std::nullopt;
@@ -66,6 +68,7 @@ std::optional<std::string> CanonicalInteger(std::string_view piece, bool isLong)
     if (errno == ERANGE) return std::nullopt;
     if (!isLong && (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()))
         return std::nullopt;
+    if (!range.Contains(value)) return std::nullopt;
     return std::to_string(value);
 }
 
@@ -78,6 +81,18 @@ std::optional<std::string> CanonicalFlag(std::string_view piece) {
     return std::nullopt;
 }
 
+// The tag at each position of the string.
+const std::vector<game::SaveTag>& Tags() {
+    static const std::vector<game::SaveTag> tags = [] {
+        std::vector<game::SaveTag> all;
+        game::SaveState state;
+        game::SaveState::Visit(state, game::SaveOrder::TotalSaveData,
+                               [&](const game::SaveTag& tag, auto&) { all.push_back(tag); });
+        return all;
+    }();
+    return tags;
+}
+
 // What GetCloudSaveData must give after loading `input`, or nothing when `input` is invalid.
 std::optional<std::vector<std::string>> Expected(std::string_view input, const std::vector<std::string_view>& before) {
     const std::vector<std::string_view> pieces = Split(input);
@@ -87,7 +102,8 @@ std::optional<std::vector<std::string>> Expected(std::string_view input, const s
         const std::string_view piece = pieces[static_cast<std::size_t>(p)];
         std::optional<std::string> canonical = (p >= kFirstFlag && p <= kLastFlag)
                                                    ? CanonicalFlag(piece)
-                                                   : CanonicalInteger(piece, p >= kFirstLong && p <= kLastLong);
+                                                   : CanonicalInteger(piece, p >= kFirstLong && p <= kLastLong,
+                                                                      game::SaveFieldRanges().Of(Tags()[static_cast<std::size_t>(p)]));
         if (!canonical) return std::nullopt;
         expected.push_back(std::move(*canonical));
     }

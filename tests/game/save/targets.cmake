@@ -1,4 +1,4 @@
-# The libFuzzer target of the cloud-string reader; only in a clang build with IDLEMERGE_FUZZ.
+# The libFuzzer targets of the cloud-string reader and the save-code import; only in a clang build with IDLEMERGE_FUZZ.
 # It builds the player state's own sources (with coverage, which guides the fuzzer) instead of
 # the whole game library, so the rest of the game need not compile with clang.
 if(IDLEMERGE_FUZZ)
@@ -9,6 +9,9 @@ if(IDLEMERGE_FUZZ)
     ${SAVE_FUZZ_ROOT}/save/save_tag_reader.cpp
     ${SAVE_FUZZ_ROOT}/save/cloud_save_string.cpp
     ${SAVE_FUZZ_ROOT}/save/cloud_preferences.cpp
+    ${SAVE_FUZZ_ROOT}/save/save_field_ranges.cpp
+    ${SAVE_FUZZ_ROOT}/save/save_backup_schedule.cpp
+    ${SAVE_FUZZ_ROOT}/save/save_code.cpp
     ${SAVE_FUZZ_ROOT}/frame/event_manager.cpp
     ${SAVE_FUZZ_ROOT}/frame/frame_delegate.cpp)
   target_link_libraries(save_fuzz_state PUBLIC engine)
@@ -17,6 +20,10 @@ if(IDLEMERGE_FUZZ)
   target_link_libraries(load_cloud_data_fuzz PRIVATE save_fuzz_state)
   target_compile_options(load_cloud_data_fuzz PRIVATE -fsanitize=fuzzer,address)
   target_link_options(load_cloud_data_fuzz PRIVATE -fsanitize=fuzzer,address)
+  add_executable(save_code_fuzz ${CMAKE_CURRENT_LIST_DIR}/save_code_fuzz.cpp)
+  target_link_libraries(save_code_fuzz PRIVATE save_fuzz_state)
+  target_compile_options(save_code_fuzz PRIVATE -fsanitize=fuzzer,address)
+  target_link_options(save_code_fuzz PRIVATE -fsanitize=fuzzer,address)
 endif()
 
 # The purchase crash test's child: buys through the player state until the test kills it.

@@ -1,0 +1,92 @@
+#include "game/ui/ui_save_code_popup.h"
+
+#include <functional>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/platform/clipboard.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "game/data/game_data_manager.h"
+#include "game/frame/util_string.h"
+#include "game/save/save_data.h"
+#include "game/ui/ui_common_popup.h"
+#include "game/ui/ui_common_popup2.h"
+
+namespace game {
+namespace {
+
+std::string Local(std::string_view key) {
+    const GameDataManager* data = GameDataManager::instance();
+    return data ? data->GetStringData(key) : std::string(key);
+}
+
+void Tell(const std::string& text, std::function<void()> then = nullptr) {
+    if (UICommonPopup2* popup = UICommonPopup2::instance()) popup->ShowOKPopup(text, "", std::move(then), false);
+}
+
+// Broken into lines so it fits the window; the reader skips the line feeds.
+std::string InLines(const std::string& code, std::size_t width) {
+    std::string lines;
+    for (std::size_t at = 0; at < code.size(); at += width) {
+        if (at > 0) lines.push_back('\n');
+        lines.append(code, at, width);
+    }
+    return lines;
+}
+
+} // namespace
+
+void UISaveCodePopup::Awake() {
+    _instance = this;
+    if (engine::GameObject* root = _thisObj.Get()) root->SetActive(false);
+}
+
+void UISaveCodePopup::Show() {
+    const SaveData* save = SaveData::instance();
+    _shownCode = save ? save->GetSaveCode() : std::string();
+    if (engine::Text* code = _code.Get()) code->SetText(InLines(_shownCode, kCharactersPerLine));
+    if (engine::InputField* field = _field.Get()) field->SetText("");
+    if (engine::GameObject* root = _thisObj.Get()) root->SetActive(true);
+}
+
+void UISaveCodePopup::Close() {
+    if (engine::GameObject* root = _thisObj.Get()) root->SetActive(false);
+}
+
+void UISaveCodePopup::Copy() {
+    engine::Clipboard::SetText(_shownCode);
+    Tell(Local("SaveCode_Copied"));
+}
+
+void UISaveCodePopup::Paste() {
+    if (engine::InputField* field = _field.Get()) field->SetText(engine::Clipboard::Text());
+}
+
+void UISaveCodePopup::Load() {
+    const engine::InputField* field = _field.Get();
+    auto contents = std::make_shared<SaveCode::Contents>();
+    if (engine::Status read = SaveData::ReadSaveCode(field ? field->GetText() : "", *contents); !read) {
+        Tell(Util_String::Format(Local("SaveCode_Refused"), {read.Message()}));
+        return;
+    }
+    UICommonPopup* ask = UICommonPopup::instance();
+    if (!ask) return;
+    const std::string stage = std::to_string(contents->save.state.Stage);
+    const std::string gold = std::to_string(contents->save.state.GoldCount());
+    ask->ShowYesOrNoPopup(Util_String::Format(Local("SaveCode_Confirm"), {contents->name, stage, gold}), "", "",
+                          [contents] {
+                              SaveData* save = SaveData::instance();
+                              const engine::Status imported =
+                                  save ? save->ImportSaveCode(*contents) : engine::Status::Fail("no player state");
+                              if (!imported) {
+                                  Tell(Util_String::Format(Local("SaveCode_Refused"), {imported.Message()}));
+                                  return;
+                              }
+                              // Every screen starts again from the loaded state.
+                              Tell(Local("SaveCode_Imported"), [] { engine::SceneManager::LoadScene("Main"); });
+                          },
+                          false);
+}
+
+} // namespace game
