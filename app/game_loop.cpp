@@ -71,12 +71,16 @@ int GameLoop::Run() {
         _scriptToPlay.reset();
     }
     _audio = std::make_unique<engine::AudioController>(OpenAudioDevice(window));
-    if (_startUp) _startUp();
-    LogSceneChange();
-    int code = StopSignals::Received() == 0 ? (window ? RunWindow(*_platform) : RunHeadless()) : 0;
-    if (const int signal = StopSignals::Received()) {
-        engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
-        code = 128 + signal;
+    int code = 2;
+    if (engine::Status started = _startUp ? _startUp() : engine::Status::Ok(); !started) {
+        std::fprintf(stderr, "idlemerge: %s\n", started.Message().c_str());
+    } else {
+        LogSceneChange();
+        code = StopSignals::Received() == 0 ? (window ? RunWindow(*_platform) : RunHeadless()) : 0;
+        if (const int signal = StopSignals::Received()) {
+            engine::Log::Info(std::string("stopped by ") + StopSignals::Name(signal) + " after frame " + std::to_string(_frames));
+            code = 128 + signal;
+        }
     }
     if (window) {
         if (const auto place = _platform->Geometry()) {

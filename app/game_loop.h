@@ -27,8 +27,9 @@ public:
     GameLoop(engine::World& world, const AppOptions& options) : _world(world), _options(options) {}
 
     // Runs once the platform, the input and the audio are up, before the first frame (the
-    // game registers itself and loads its first scene there).
-    void SetStartUp(std::function<void()> startUp) { _startUp = std::move(startUp); }
+    // game registers itself and loads its first scene there). A failure ends the run with
+    // code 2 and its message.
+    void SetStartUp(std::function<engine::Status()> startUp) { _startUp = std::move(startUp); }
 
     // Asked when the window is minimised: whether the player wants silence meanwhile (the game
     // itself runs on).
@@ -40,7 +41,8 @@ public:
     // The scripted session to play (read and checked by the caller before the run).
     void SetScript(engine::Script script) { _scriptToPlay = std::move(script); }
 
-    // Runs to the end; the exit code for main (0 fine, 1 a failure already printed to stderr).
+    // Runs to the end; the exit code for main (0 fine, 1 a failure already printed to stderr,
+    // 2 a start-up refused).
     int Run();
 
 private:
@@ -67,7 +69,7 @@ private:
     engine::PixelImage _windowIcon;
     std::unique_ptr<engine::ScriptPlayer> _script;
     std::unique_ptr<engine::AudioController> _audio;
-    std::function<void()> _startUp;
+    std::function<engine::Status()> _startUp;
     std::string _sceneName;
     long long _frames = 0;
     std::vector<ScreenshotRequest> _screenshots; // by time

@@ -134,9 +134,11 @@ int main(int argc, char** argv) {
         if (script) loop.SetScript(std::move(*script));
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
         loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
-        loop.SetStartUp([] {
+        loop.SetStartUp([&options] {
             game::RegisterGameScenes();
+            if (options.startScene) return game::StartInScene(*options.startScene);
             engine::SceneManager::LoadScene(game::kFirstScene);
+            return engine::Status::Ok();
         });
         code = loop.Run();
         if (const int unsaved = ReportUnsaved(); unsaved != 0 && code == 0) code = unsaved;

@@ -66,6 +66,8 @@ const std::vector<OptionSpec>& Specs() {
          [](AppOptions& o, const std::string& v) { o.dataDir = v; return Fine(); }},
         {"--script", "FILE", "play a scripted session (see README)",
          [](AppOptions& o, const std::string& v) { o.script = v; return Fine(); }},
+        {"--start-scene", "NAME", "start in scene NAME (a new player is created first)",
+         [](AppOptions& o, const std::string& v) { o.startScene = v; return Fine(); }},
         {"--screenshot-at", "S:FILE", "write a PNG of the screen at game second S (repeatable)",
          [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
              const std::size_t colon = v.find(':');

@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<engine::DateTime> clock;
     std::optional<std::string> dataDir;
     std::optional<std::string> script;
+    std::optional<std::string> startScene;
     std::vector<ScreenshotRequest> screenshots;
     bool restoreBackup = false;      // put the newest intact backup in place of the save file
     std::optional<std::string> exportSave; // write the save code to this file and exit

@@ -5,84 +5,24 @@
 // logic a frame at 60 frames a second.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
-#include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/core/random.h"
-#include "engine/store/stores.h"
-#include "game/frame/app_settings.h"
-#include "game/frame/platform_services.h"
-#include "game/save/save_data.h"
-#include "tests/game/battle/main_battle_world.h"
+#include "bench/main_scene_bench_world.h"
 
 namespace {
 
+using game::bench::MainBattle;
 using game::test::MainBattleWorld;
 
 constexpr double kStep = 1.0 / 60;
 constexpr double kGoalRealTimeFactor = 1000;
 constexpr double kGoalFrameMs = 0.5;
 
-// The stores in a scratch folder, offline settings, a seed and a wall clock; "Main" loaded for
-// a player at `stage` with `hired` mercenaries and warmed up for a minute of battle, so the
-// bench measures the battle and not its start.
-class MainBattle {
-public:
-    MainBattle(int stage, int hired) {
-        engine::Log::SetQuiet(true);
-        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::Paths::SetDataDir(_folder);
-        std::filesystem::create_directories(_folder);
-        _opened = engine::Stores::Open(_folder);
-        game::AppSettings offline = game::AppSettings::Defaults();
-        offline.isTestMode = true;
-        game::AppSettings::Install(offline);
-        game::PlatformServices::Install(nullptr);
-        engine::Random::Seed(1);
-        engine::Clock::SetFixed(*engine::DateTime::Parse("2026-12-23T09:00:00"));
-        if (!_opened) return;
-        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::None);
-        if (!_main->Status()) return;
-        game::SaveData& save = *game::SaveData::instance();
-        save.Stage = stage;
-        for (int m = 0; m < hired; ++m) save.SaveAddMercenary(static_cast<game::eMercenary>(m));
-        _main->Driver().RunFor(60);
-    }
-    ~MainBattle() {
-        _main.reset();
-        MainBattleWorld::ClearRegistries();
-        engine::Stores::Close();
-        game::PlatformServices::Install(nullptr);
-        std::filesystem::remove_all(_folder);
-    }
-    MainBattle(const MainBattle&) = delete;
-    MainBattle& operator=(const MainBattle&) = delete;
-
-    // Empty when the battle runs.
-    std::string Error() const {
-        if (!_opened) return _opened.Message();
-        return _main->Status().Message();
-    }
-    engine::FrameDriver& Driver() { return _main->Driver(); }
-
-private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("idlemerge-battle-bench-" + std::to_string(::getpid()));
-    engine::Status _opened;
-    std::unique_ptr<MainBattleWorld> _main;
-};
-
 // One iteration: a minute of battle (3600 frames). Arguments: the stage and the mercenaries
 // hired. Counters: game seconds per wall second and the mean logic time of a frame.
 void BM_MainBattleMinute(benchmark::State& state) {
-    MainBattle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    MainBattle battle(kStep, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     if (const std::string error = battle.Error(); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;

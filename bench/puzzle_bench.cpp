@@ -51,6 +51,21 @@ void BM_PossibleChainSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_PossibleChainSearch)->Unit(benchmark::kMicrosecond);
 
+// The longest chains the settings allow, on boards of three levels: big equal regions where the
+// search backs out of many dead ends before it finds a path of 6 or 8, or proves there is none.
+void BM_PossibleChainSearchLongChains(benchmark::State& state) {
+    GridSettings settings;
+    settings.minCellMustCombine = static_cast<int>(state.range(0));
+    const std::vector<Board> boards = Boards(settings, 3);
+    ChainSearch search(settings.minCellMustCombine, 19);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(search.Find(boards[i]));
+        i = (i + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_PossibleChainSearchLongChains)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
 void BM_MergeGravityRefill(benchmark::State& state) {
     PuzzleGrid grid(GridSettings{}, Levels());
     engine::Random::Seed(6);

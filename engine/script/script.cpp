@@ -82,18 +82,33 @@ Result<Script> Script::Parse(std::string_view text) {
             if (c.kind != Kind::Compose && c.text.empty()) return fail(std::string(words[0]) + " needs a text");
         } else {
             for (std::size_t i = 1; i < words.size(); ++i) {
+                if (words[i].starts_with('@')) {
+                    if (words[i].size() == 1) return fail("@ needs an object name");
+                    // A named point stands where two numbers would.
+                    if (numbers.size() % 2 != 0) return fail("\"" + std::string(words[i]) + "\" splits a point X Y");
+                    while (c.targets.size() < numbers.size() / 2) c.targets.emplace_back();
+                    c.targets.emplace_back(words[i].substr(1));
+                    numbers.push_back(0);
+                    numbers.push_back(0);
+                    continue;
+                }
                 double v = 0;
                 if (!ParseNumber(words[i], v)) return fail("\"" + std::string(words[i]) + "\" is not a number");
                 numbers.push_back(v);
             }
+            if (!c.targets.empty()) c.targets.resize((numbers.size() + 1) / 2);
         }
+        const bool pointer = c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Move ||
+                             c.kind == Kind::Release || c.kind == Kind::Drag;
+        if (!c.targets.empty() && !pointer) return fail(std::string(words[0]) + " takes no @NAME");
         switch (c.kind) {
         case Kind::Tap: case Kind::Press: case Kind::Move: case Kind::Release:
-            if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y");
+            if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y or @NAME");
             c.points.push_back({static_cast<float>(numbers[0]), static_cast<float>(numbers[1])});
             break;
         case Kind::Drag:
-            if (numbers.size() < 4 || numbers.size() % 2 != 0) return fail("drag needs at least two points X Y");
+            if (numbers.size() < 4 || numbers.size() % 2 != 0)
+                return fail("drag needs at least two points X Y or @NAME");
             for (std::size_t i = 0; i < numbers.size(); i += 2)
                 c.points.push_back({static_cast<float>(numbers[i]), static_cast<float>(numbers[i + 1])});
             break;

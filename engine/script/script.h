@@ -7,6 +7,9 @@
 //   press X Y / move X Y / release X Y      pointer 0
 //   drag X1 Y1 X2 Y2 ...    press at the first point, move through the others, release at
 //                           the last
+//   Wherever a point X Y goes, @NAME may stand instead: the centre of the first active
+//   interface object of that name, or of that path ("@Name/Child/Grandchild"), found when the
+//   command is due; the script stops with an error when there is none.
 //   (each pointer step takes a frame of its own)
 //   type TEXT               committed text (the rest of the line after one space, verbatim, UTF-8)
 //   compose TEXT            the IME's uncommitted text, verbatim (empty ends the composition)
@@ -29,6 +32,8 @@ struct ScriptCommand {
     enum class Kind { Tap, Press, Move, Release, Drag, Type, Compose, Key, Wait, Frames, Screenshot, Quit };
     Kind kind = Kind::Quit;
     std::vector<Vec2> points;
+    // One per point: the object named at that point ("" for a point given as X Y).
+    std::vector<std::string> targets;
     std::string text;
     engine::Key key = engine::Key::Back;
     double seconds = 0;

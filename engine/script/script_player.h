@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/status.h"
 #include "engine/core/world.h"
@@ -33,6 +34,9 @@ private:
     };
     void Advance();
     bool Execute(const ScriptCommand& c); // false: wait before the next command
+    // The command's points in screen points, named objects found now; false (and the script
+    // stops with an error) when a named object is not there.
+    bool ResolvePoints(const ScriptCommand& c, std::vector<Vec2>& points);
 
     World& _world;
     World::HookId _hook;

@@ -54,6 +54,12 @@ void InterfaceSounds::Register(engine::AudioController& audio) {
     audio.RegisterSound("BubbleButton1",
                         SoundRecipe().Add(SynthTone(Waveform::Sine, 660, 0.08f).SweepTo(880).Shape(0.002f, 0.03f, 0.4f, 0.03f).Gain(0.35f)),
                         kSoundCategory);
+    // A work-room product done: a bright rising chime.
+    audio.RegisterSound("GetMaterial2",
+                        SoundRecipe()
+                            .Add(SynthTone(Waveform::Triangle, 784, 0.1f).Shape(0.003f, 0.05f, 0.5f, 0.04f).Gain(0.4f))
+                            .Add(SynthTone(Waveform::Triangle, 1175, 0.16f).At(0.09f).Shape(0.003f, 0.06f, 0.5f, 0.08f).Gain(0.4f)),
+                        kSoundCategory);
     // A refused action: two low buzzes.
     audio.RegisterSound("ERROR",
                         SoundRecipe()

@@ -13,7 +13,7 @@ void UIBossExitButton::OnClick() {
     engine::Time::SetTimeScale(0);
     popup->ShowYesOrNoPopup(GameDataManager::instance()->GetStringData("Boss_PopupText_Giveup"), "", "",
                             [] { BossTrip::ReturnToMain(); }, false,
-                            [] { engine::Time::SetTimeScale(BossTrip::PreferredTimeScale()); });
+                            [] { engine::Time::SetTimeScale(BossTrip::ChosenTimeScale()); });
 }
 
 } // namespace game

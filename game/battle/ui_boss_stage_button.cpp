@@ -46,7 +46,6 @@ void UIBossStageButton::OnEnterConfirmed() {
         }))
         return;
     _entering = true;
-    BossTrip::Enter();
     if (engine::GameObject* loading = _objLoading.Get()) loading->SetActive(true);
     StartRoutine(LoadScene(BossTrip::kSceneName));
 }

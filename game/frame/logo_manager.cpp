@@ -10,13 +10,14 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/platform_services.h"
 #include "game/frame/player_name_rule.h"
+#include "game/save/stored_times.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_common_popup2.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kMyNameKey = "MyName";
+constexpr std::string_view kMyNameKey = LogoManager::kMyNameKey;
 
 void Show(const engine::Handle<engine::GameObject>& object) {
     if (engine::GameObject* target = object.Get()) target->SetActive(true);
@@ -83,6 +84,8 @@ void LogoManager::AskDeleteName() {
 }
 
 void LogoManager::OnDeleteName() {
+    // Reward times are progress, not settings: an older version's go to the save store first.
+    StoredTimes::AdoptPreferences();
     if (engine::Status deleted = engine::Stores::Prefs().DeleteAll(); !deleted)
         engine::Log::Error("LogoManager: the preferences are not deleted: " + deleted.Message());
 }

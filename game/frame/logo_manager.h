@@ -20,6 +20,8 @@ public:
     static constexpr float kSignInDelaySeconds = 1.0f;
     static constexpr std::string_view kDeleteQuestion = "이름과 설정을 모두 지울까요?\n저장된 게임 기록은 그대로 남아요.";
     static constexpr std::string_view kDeleted = "이름을 지웠어요.\n다음 게임 시작 때 새 이름을 정해요.";
+    // The stored preference of the player's name.
+    static constexpr std::string_view kMyNameKey = "MyName";
 
     // The name-entry panel.
     engine::Handle<engine::GameObject> _nameMaker;

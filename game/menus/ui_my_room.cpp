@@ -4,6 +4,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
 #include "game/ui/ui_dialog.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 namespace {
@@ -51,6 +52,10 @@ void UIMyRoom::SetBody(int index) {
 
 void UIMyRoom::SetEmotion(Emotion emotion) {
     if (UIDialog* portrait = _portrait.Get()) portrait->SetEmotion(emotion);
+}
+
+void UIMyRoom::Tutorial() {
+    if (UIManager* ui = UIManager::instance()) ui->TutorialMyRoom();
 }
 
 void UIMyRoom::CanBuyNoti() {

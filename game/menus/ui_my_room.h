@@ -26,6 +26,8 @@ public:
     // The mark shows when a hair, else a cloth, that is not owned costs no more gems than the
     // player has (neither gold nor level counts).
     void CanBuyNoti();
+    // Replays the dressing room's tutorial.
+    void Tutorial();
 
     engine::Handle<engine::Image> _hairBack;
     engine::Handle<engine::Image> _body;

@@ -5,12 +5,17 @@
 #include "engine/ui/recycling_list_view.h"
 #include "game/data/game_data_manager.h"
 #include "game/merge/ui_weapon_slot.h"
+#include "game/ui/ui_manager.h"
 
 namespace game {
 
 void UIWeapon::SelectPreveal() { Show(true); }
 
 void UIWeapon::SelectViewWeapon() { Show(false); }
+
+void UIWeapon::Tutorial() {
+    if (UIManager* ui = UIManager::instance()) ui->TutorialWeapon();
+}
 
 void UIWeapon::Show(bool preveal) {
     IsPreveal = preveal;

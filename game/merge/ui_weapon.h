@@ -18,6 +18,8 @@ public:
     void Init() { SelectPreveal(); }
     void SelectPreveal();
     void SelectViewWeapon();
+    // The help button: the weapon menu's tutorial again.
+    void Tutorial();
 
     bool IsPreveal = true;
     std::string _tapSelect;

@@ -9,7 +9,10 @@
 namespace game::Zentile {
 
 void AndroidBackButtonHandler::OnEnable() {
-    _listener = engine::Input::AddKeyDownListener(engine::Key::Back, [this] { ShowExitQuestion(); });
+    _listener = engine::Input::AddKeyDownListener(engine::Key::Back, [this] {
+        if (goBack) goBack();
+        else ShowExitQuestion();
+    });
 }
 
 void AndroidBackButtonHandler::OnDisable() { engine::Input::RemoveListener(_listener); }

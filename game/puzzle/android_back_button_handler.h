@@ -1,6 +1,8 @@
 #pragma once
 // The back key (Escape on a desktop) asks whether to leave the game, in the scene's popup;
-// "Yes" quits the application.
+// "Yes" quits the application. A scene with a way back of its own sets `goBack` instead.
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/input/input_system.h"
 
@@ -10,6 +12,8 @@ class AndroidBackButtonHandler : public engine::Component {
 public:
     static constexpr const char* kTitle = "Exit Game";
     static constexpr const char* kMessage = "Are you sure you want to exit?";
+
+    std::function<void()> goBack;
 
     void ShowExitQuestion();
 

@@ -29,12 +29,15 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (_instance.Get() != this) return;
+    // The rest of the game keeps its own frame rate.
+    if (_frameRateBefore > 0) engine::Time::SetTargetFrameRate(_frameRateBefore);
     UIManager::BackToMenu.Unsubscribe(_backToMenu);
     if (GridItemManager* grid = GridItemManager::Instance()) grid->GridOver.Unsubscribe(_gridOver);
 }
 
 void GameManager::Start() {
     if (GridItemManager* grid = GridItemManager::Instance()) _gridOver = grid->GridOver.Subscribe([this] { GridOverHandler(); });
+    _frameRateBefore = engine::Time::TargetFrameRate();
     engine::Time::SetTargetFrameRate(targetFrameRate);
     _score->Reset();
     PrepareGame();
@@ -59,17 +62,9 @@ void GameManager::PrepareGame() {
 
 void GameManager::StartGame() { SetState(GameState::Playing); }
 
-void GameManager::PauseGame() {
-    if (_gameState == GameState::Playing) SetState(GameState::Paused);
-}
-
-void GameManager::ResumeGame() {
-    if (_gameState == GameState::Paused) SetState(GameState::Playing);
-}
-
 void GameManager::GameOver() {
     if (SoundManager* sound = SoundManager::Instance()) {
-        sound->StopMusic();
+        if (sound->HasBackgroundMusic()) sound->StopMusic();
         sound->PlaySound("gameOver");
     }
     SetState(GameState::GameOver);
@@ -77,6 +72,7 @@ void GameManager::GameOver() {
     _leaderboard->Report(_score->Score());
     // Levels count from 1 for the player.
     _newAchievements = AchievementUnlocker::Check(_score->Score(), _maxNumber->MaxNumber() + 1);
+    _ratingDue = _rating.OnGameOver(canRate);
     GameEnded.Raise();
 }
 

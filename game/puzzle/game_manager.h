@@ -12,6 +12,7 @@
 #include "game/puzzle/game_state.h"
 #include "game/puzzle/local_leaderboard.h"
 #include "game/puzzle/max_number_manager.h"
+#include "game/puzzle/rating_requester.h"
 #include "game/puzzle/powerup_manager.h"
 #include "game/puzzle/score_manager.h"
 #include "game/puzzle/signal.h"
@@ -33,6 +34,8 @@ public:
     int targetFrameRate = 30;
     int intialPowerUp = 3;
     int initialCoins = 0;
+    // A store page exists, so the rating question may be asked.
+    bool canRate = false;
     // The round's coins: one for every this many points.
     int pointsPerCoin = 10;
     bool isPaused = false;
@@ -48,14 +51,14 @@ public:
     LocalLeaderboard& Leaderboard() { return *_leaderboard; }
     // Unlocked by the game that just ended.
     const std::vector<Achievement>& NewAchievements() const { return _newAchievements; }
+    // The game that just ended made the rating question due.
+    bool RatingDue() const { return _ratingDue; }
     // The free-play mode keeps its best score and its leaderboard apart.
     std::string HighScoreKey() const { return ModeKey(ScoreManager::kHighScoreKey); }
     std::string ModeKey(std::string_view key) const;
 
     void PrepareGame();
     void StartGame();
-    void PauseGame();
-    void ResumeGame();
     void GameOver();
     // Reloads the scene after `delay` seconds; it starts straight into a new game.
     void RestartGame(float delay);
@@ -80,6 +83,9 @@ private:
     std::unique_ptr<LocalLeaderboard> _leaderboard;
     DailyRewardController _dailyReward;
     std::vector<Achievement> _newAchievements;
+    RatingRequester _rating;
+    bool _ratingDue = false;
+    int _frameRateBefore = 0;
     int _backToMenu = 0;
     int _gridOver = 0;
     static inline engine::Handle<GameManager> _instance;

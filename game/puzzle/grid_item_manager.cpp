@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/event_system.h"
 #include "game/puzzle/game_manager.h"
 #include "game/puzzle/hint_pulse.h"
@@ -134,6 +135,8 @@ MatchItem* GridItemManager::CreateTile(ItemPoint cell, int level, engine::Vec3 l
     item->point = cell;
     item->SetScale(settings.itemScale);
     item->SetItemData(level, _grid->Levels()[static_cast<std::size_t>(level)]);
+    if (const ItemDataManager* data = ItemDataManager::Instance(); data && item->outLineImage.Get())
+        item->outLineImage->SetColor(data->outLineColor);
     return item;
 }
 

@@ -13,8 +13,7 @@ public:
     static ItemDataManager* Instance() { return _instance.Get(); }
 
     std::vector<ItemData> ItemDataList;
-    engine::Color outLineColor = engine::Color::White();
-    engine::Color displayContentColor = engine::Color::White();
+    engine::Color outLineColor{0.1f, 0.08f, 0.2f, 0.8f};
 
 protected:
     void Awake() override { _instance = this; }

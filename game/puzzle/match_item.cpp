@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/art/art_paths.h"
@@ -18,6 +19,7 @@ void MatchItem::SetItemData(int level, const ItemData& data) {
     score = data.score;
     _color = data.color;
     if (engine::SpriteRenderer* plate = itemImage.Get()) plate->SetColor(_color);
+    if (engine::ParticleSystem* effect = par.Get()) effect->SetTint(_color);
     if (engine::SpriteRenderer* picture = _spriteRenderer.Get()) {
         const GameDataManager* tables = GameDataManager::instance();
         const WeaponData* weapon = tables ? tables->GetWeaponData(data.number) : nullptr;
@@ -41,6 +43,16 @@ void MatchItem::DropTo(engine::Vec3 local, float seconds) {
     _dropElapsed = 0;
     _arrived = nullptr;
     _moving = true;
+    SetAlpha(0);
+}
+
+void MatchItem::SetAlpha(float alpha) {
+    for (const auto* renderer : {&itemImage, &outLineImage, &_spriteRenderer})
+        if (engine::SpriteRenderer* sprite = renderer->Get()) {
+            engine::Color c = sprite->GetColor();
+            c.a = alpha;
+            sprite->SetColor(c);
+        }
 }
 
 void MatchItem::SetScale(float scale) {
@@ -52,6 +64,7 @@ void MatchItem::LevelUp(float scaleIndex, float seconds) {
     _levelUpIndex = scaleIndex;
     _levelUpTime = std::max(seconds, 1e-3f);
     _levelUpElapsed = 0;
+    if (engine::ParticleSystem* effect = par.Get()) effect->Play();
 }
 
 void MatchItem::DrawLineTo(engine::Vec3 world, engine::Color colour) {
@@ -79,6 +92,7 @@ void MatchItem::UpdateMove(float dt) {
         const float t = std::min(1.0f, _dropElapsed / _dropSeconds);
         const float eased = 1 - (1 - t) * (1 - t); // ease-out
         self->SetLocalPosition(engine::Lerp(_from, _to, eased));
+        SetAlpha(eased);
         done = t >= 1;
     } else {
         const engine::Vec3 left = _to - self->LocalPosition();

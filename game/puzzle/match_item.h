@@ -11,6 +11,7 @@
 
 namespace engine {
 class LineRenderer;
+class ParticleSystem;
 class SpriteRenderer;
 }
 
@@ -26,12 +27,14 @@ public:
     engine::Handle<engine::SpriteRenderer> itemImage;       // the plate, in the level's colour
     engine::Handle<engine::SpriteRenderer> outLineImage;
     engine::Handle<engine::LineRenderer> segmentBetweenItems;
+    engine::Handle<engine::ParticleSystem> par; // bursts in the level colour when the tile is made by a merge
 
     // Level, points, picture and tint.
     void SetItemData(int level, const ItemData& data);
     engine::Color LevelColor() const { return _color; }
 
-    // Moves (in the parent's space) at `speed` units a second, or over `seconds` with an ease-out.
+    // Moves (in the parent's space) at `speed` units a second, or drops over `seconds` with an
+    // ease-out, fading in as it comes (new tiles start above the grid).
     void GlideTo(engine::Vec3 local, float speed, std::function<void()> arrived = nullptr);
     void DropTo(engine::Vec3 local, float seconds);
     bool IsMoving() const { return _moving; }
@@ -50,6 +53,7 @@ protected:
 private:
     void UpdateMove(float dt);
     void UpdateLevelUp(float dt);
+    void SetAlpha(float alpha);
 
     engine::Color _color = engine::Color::White();
     float _scale = 1;

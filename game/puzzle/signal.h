@@ -24,7 +24,6 @@ public:
         const auto handlers = _handlers;
         for (const auto& entry : handlers) entry.second(args...);
     }
-    void Clear() { _handlers.clear(); }
 
 private:
     std::vector<std::pair<Id, std::function<void(Args...)>>> _handlers;

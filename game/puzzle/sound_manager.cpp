@@ -6,7 +6,11 @@
 
 namespace game::Zentile {
 
-void SoundManager::Awake() { _instance = this; }
+void SoundManager::Awake() {
+    _instance = this;
+    _muted = PuzzlePrefs::GetInt(kMuteKey, 0) == 1;
+    _musicOn = PuzzlePrefs::GetInt(kMusicKey, 1) == 1;
+}
 
 void SoundManager::OnDestroy() { StopMusic(); }
 
@@ -35,11 +39,8 @@ void SoundManager::StopMusic() {
     _musicPlaying = false;
 }
 
-bool SoundManager::IsMuted() const { return PuzzlePrefs::GetInt(kMuteKey, 0) == 1; }
-
-bool SoundManager::IsMusicOff() const { return PuzzlePrefs::GetInt(kMusicKey, 1) == 0; }
-
 void SoundManager::SetMute(bool isMuted) {
+    _muted = isMuted;
     PuzzlePrefs::SetInt(kMuteKey, isMuted ? 1 : 0);
     MuteStatusChanged.Raise(isMuted);
 }
@@ -47,7 +48,8 @@ void SoundManager::SetMute(bool isMuted) {
 void SoundManager::ToggleMute() { SetMute(!IsMuted()); }
 
 void SoundManager::ToggleMusic() {
-    const bool on = IsMusicOff();
+    const bool on = !_musicOn;
+    _musicOn = on;
     PuzzlePrefs::SetInt(kMusicKey, on ? 1 : 0);
     if (on) {
         if (_musicPlaying) ResumeMusic();

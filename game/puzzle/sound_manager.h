@@ -22,8 +22,8 @@ public:
     void ResumeMusic();
     void StopMusic();
     bool HasBackgroundMusic() const { return _musicPlaying; }
-    bool IsMuted() const;
-    bool IsMusicOff() const;
+    bool IsMuted() const { return _muted; }
+    bool IsMusicOff() const { return !_musicOn; }
     void ToggleMute();
     void ToggleMusic();
     void SetMute(bool isMuted);
@@ -37,6 +37,8 @@ protected:
 
 private:
     bool _musicPlaying = false;
+    bool _muted = false;   // as stored; read when the player starts
+    bool _musicOn = true;
     static inline engine::Handle<SoundManager> _instance;
 };
 

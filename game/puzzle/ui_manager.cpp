@@ -19,6 +19,7 @@
 #include "game/puzzle/puzzle_prefs.h"
 #include "game/puzzle/reward_effect_controller.h"
 #include "game/puzzle/sound_manager.h"
+#include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_stage_info.h"
 
 namespace game::Zentile {
@@ -95,8 +96,11 @@ void UIManager::Start() {
 }
 
 void UIManager::Update() {
-    // The daily reward's button counts down to the next reward.
+    // The daily reward's button counts down to the next reward, refreshed twice a second.
     static constexpr const char* kReady = "보상 받기";
+    _dailyRefresh -= engine::Time::UnscaledDeltaTime();
+    if (_dailyRefresh > 0) return;
+    _dailyRefresh = 0.5f;
     if (engine::Text* text = dailyRewardText.Get()) {
         const double left = GameManager::Instance() ? Gm().DailyReward().TimeUntilReward() : 0;
         text->SetText(left <= 0 ? kReady : Clock(left));
@@ -141,6 +145,9 @@ void UIManager::OnGameEnded() {
         Play("unlock");
         ShowToast("업적 달성: " + a.title);
     }
+    if (!Gm().RatingDue()) return;
+    if (UICommonPopup* popup = UICommonPopup::instance())
+        popup->ShowYesOrNoPopup("게임이 즐거우셨나요?\n스토어에서 평가해 주세요!", "평가하기", "나중에", [this] { RateApp(); }, false);
 }
 
 void UIManager::ShowGameOverUI() {
@@ -203,8 +210,6 @@ void UIManager::StartGame() {
     Gm().StartGame();
 }
 
-void UIManager::EndGame() { Gm().GameOver(); }
-
 void UIManager::RestartGame() {
     ButtonClickSound();
     Gm().RestartGame(0.2f);
@@ -217,7 +222,6 @@ void UIManager::NewGameHandler() {
     Gm().MaxNumber().UpdateMaxNumber(0);
     ++GameManager::GameCount;
     Gm().RestartGame(0);
-    RenewGameEvent.Raise();
 }
 
 void UIManager::BackMenuHandler() {
@@ -225,15 +229,12 @@ void UIManager::BackMenuHandler() {
     if (_isPressedSettingBtn) ClickSettingInGameButton();
     if (BackToMenu.HasSubscribers()) BackToMenu.Raise();
     ++GameManager::GameCount;
-    RenewGameEvent.Raise();
 }
 
 void UIManager::ClickSettingInGameButton() {
     _isPressedSettingBtn = !_isPressedSettingBtn;
     Show(menuInGame, _isPressedSettingBtn);
     Gm().isPaused = _isPressedSettingBtn;
-    if (_isPressedSettingBtn) ShowMenuInGame.Raise();
-    else HideMenuInGame.Raise();
 }
 
 void UIManager::UsePowerup(PowerupType type) {
@@ -288,6 +289,7 @@ void UIManager::RefreshSoundLabels() {
 void UIManager::ButtonClickSound() { Play("button"); }
 
 void UIManager::GrabDailyReward() {
+    _dailyRefresh = 0;
     if (const auto paid = Gm().DailyReward().GrabDailyReward(Gm().Coins())) {
         Play("rewarded");
         ShowToast("코인 " + std::to_string(*paid) + "개를 받았어요!");
@@ -311,11 +313,6 @@ void UIManager::RefreshLeaderboard() {
     if (lines.empty()) lines = "아직 기록이 없어요";
     SetText(leaderboardText, lines);
     SetText(gameOverLeaderboardText, lines);
-}
-
-void UIManager::ShowLeaderboardUI() {
-    ButtonClickSound();
-    RefreshLeaderboard();
 }
 
 void UIManager::ShowAchievementsUI() {

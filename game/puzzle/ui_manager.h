@@ -30,15 +30,12 @@ public:
     static UIManager* Instance() { return _instance.Get(); }
 
     static inline Signal<> BackToMenu;
-    static inline Signal<> ShowMenuInGame;
-    static inline Signal<> HideMenuInGame;
-    static inline Signal<> RenewGameEvent;
 
     // Wired by the scene.
     engine::Handle<engine::GameObject> header, newBestScore, playBtn, startEffect, skillGroup;
     engine::Handle<engine::GameObject> startView, gameOverView, menuInGame;
     engine::Handle<engine::GameObject> powerupNotificationBoard, ScrambleNoti, swapNoti, destroyNoti, notEnoughEnergyNoti;
-    engine::Handle<engine::GameObject> shareUI, rateButton, dailyRewardButton, achievementsPanel, toast;
+    engine::Handle<engine::GameObject> shareUI, rateButton, achievementsPanel, toast;
     engine::Handle<engine::Text> score, bestScore, maxNumber, bestMaxNumber, powerUpText, coinsText, dailyRewardText;
     engine::Handle<engine::Text> gameOverScore, leaderboardText, gameOverLeaderboardText, shareMessage, achievementsText, soundLabel, musicLabel, toastText;
     engine::Handle<engine::Image> destroyPowerupButton, swapPowerupButton, scramblePowerupButton;
@@ -50,7 +47,6 @@ public:
 
     // Buttons.
     void StartGame();
-    void EndGame();
     void RestartGame();
     void NewGameHandler();
     void BackMenuHandler();
@@ -62,7 +58,6 @@ public:
     void ToggleMusic();
     void ButtonClickSound();
     void GrabDailyReward();
-    void ShowLeaderboardUI();
     void ShowAchievementsUI();
     void HideAchievementsUI();
     void ShareBoard();
@@ -98,6 +93,7 @@ private:
     void RefreshCoins(int coins);
 
     bool _isPressedSettingBtn = false;
+    float _dailyRefresh = 0;
     engine::RoutineHandle _hideNotice;
     engine::RoutineHandle _showGameOver;
     engine::RoutineHandle _hideToast;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/store/stores.h"
+#include "game/save/stored_times.h"
 
 namespace game {
 
@@ -11,7 +12,9 @@ constexpr auto& kKeys = CloudSaveString::PreferenceKeys;
 
 CloudSaveString::PreferenceValues CloudPreferences::Read() {
     CloudSaveString::PreferenceValues values;
-    for (std::size_t i = 0; i < kKeys.size(); ++i) values[i] = engine::Stores::Prefs().GetString(kKeys[i]);
+    // The reward times live in the save store now; the copy carries them in the older form.
+    for (std::size_t i = 0; i < kKeys.size(); ++i)
+        values[i] = StoredTimes::CloudText(kKeys[i], engine::Stores::Prefs().GetString(kKeys[i]));
     return values;
 }
 

@@ -18,6 +18,7 @@
 #include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
 #include "game/save/save_tag_writer.h"
+#include "game/save/stored_times.h"
 
 namespace game {
 namespace {
@@ -50,6 +51,7 @@ void SaveData::Awake() {
     // The bus first: nothing may publish before it runs.
     EventManager::Instance().Init();
     _instance = this;
+    StoredTimes::ForgetSession(); // a new run reads the times from the store
     if (GameDataManager* data = GameDataManager::instance()) data->SetCostumeOwnership(this);
     // Failures are logged where they happen; play goes on with the state in memory.
     [[maybe_unused]] const engine::Status started =
@@ -94,6 +96,8 @@ engine::Status SaveData::TotalSaveData() {
 
 void SaveData::WriteWholeState(SaveTagWriter& writer) const {
     SaveState::Visit(State(), SaveOrder::TotalSaveData, writer);
+    // The reward times set in this run go with the grants they belong to.
+    StoredTimes::WriteSession(writer);
 }
 
 template <typename Write>
@@ -213,6 +217,7 @@ engine::Status SaveData::Batch(std::string_view operation, const std::function<b
         // A batch that cannot be written stays whole in memory and is written, whole, later.
         NoteWrite(operation, saved);
     }
+    StoredTimes::EndBatch(kept);
     _batchUndo.clear();
     return result;
 }

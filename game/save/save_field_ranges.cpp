@@ -18,10 +18,6 @@ constexpr FieldRange kFlag{0, 1};
 constexpr FieldRange kCount{0, Int::max()};
 constexpr FieldRange kCurrency{0, Long::max()};
 
-bool IsBoardCell(int index) {
-    return index >= static_cast<int>(eTempData::ListCell0) && index <= static_cast<int>(eTempData::ListCell24);
-}
-
 } // namespace
 
 SaveFieldRanges::SaveFieldRanges(int maxWeaponLevel) : _maxWeaponLevel(maxWeaponLevel < 1 ? 1 : maxWeaponLevel) {}
@@ -50,8 +46,9 @@ FieldRange SaveFieldRanges::Of(const SaveTag& tag) const {
     if (base == "listCollection") return kFlag;
     if (base == "ListTemp") {
         if (tag.index == static_cast<int>(eTempData::BossStage)) return {0, BossStageRange::kMax};
-        if (IsBoardCell(tag.index)) return {0, _maxWeaponLevel};
-        return kAnyInt; // counters and flags the save keeps for their owners
+        // Counters and flags the save keeps for their owners, the board cells too: the board
+        // empties a cell it cannot hold (clamping one would hand out a top weapon).
+        return kAnyInt;
     }
     if (base == "myPet") return kAnyInt; // read and dropped
     return {0, MAX_UPGRADE_LEVEL};       // the enchantment and mercenary levels

@@ -32,6 +32,10 @@ void SaveTagWriter::operator()(const SaveTag& tag, std::int64_t value) {
     if (const std::string_view id = Identifier(tag); _result && !Skips(id)) Keep(_store.SaveLong(id, value));
 }
 
+void SaveTagWriter::WriteIdentifier(std::string_view identifier, std::int64_t value) {
+    if (_result) Keep(_store.SaveLong(identifier, value));
+}
+
 void SaveTagWriter::operator()(const SaveTag& tag, bool value) {
     if (const std::string_view id = Identifier(tag); _result && !Skips(id)) Keep(_store.SaveBool(id, value));
 }

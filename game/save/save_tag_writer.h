@@ -25,6 +25,10 @@ public:
     void operator()(const SaveTag& tag, std::int64_t value);
     void operator()(const SaveTag& tag, bool value);
 
+    // A value under the full identifier of another file of the store, written in the same run
+    // (its failure is kept like the others).
+    void WriteIdentifier(std::string_view identifier, std::int64_t value);
+
     const engine::Status& Result() const { return _result; }
 
 private:

@@ -1,20 +1,54 @@
 #include "game/save/stored_times.h"
 
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/store/stores.h"
-#include "game/save/save_data.h"
 #include "game/save/legacy_time_text.h"
+#include "game/save/save_tag_writer.h"
 
 namespace game {
 namespace {
 
-std::string Identifier(std::string_view key) { return engine::SaveStore::Identifier(SaveData::filename, key); }
+std::string Identifier(std::string_view key) { return engine::SaveStore::Identifier(StoredTimes::filename, key); }
+
+using Times = std::map<std::string, std::int64_t, std::less<>>;
+
+struct Memory {
+    Times session; // set in this run, kept (0: none)
+    Times pending; // set inside the open batch, kept when it is
+};
+
+// For the stores' folder the times were set in (another folder is another player).
+Memory& Held() {
+    static Memory memory;
+    static std::filesystem::path folder;
+    if (folder != engine::Stores::Folder()) {
+        memory = {};
+        folder = engine::Stores::Folder();
+    }
+    return memory;
+}
+
+Times& Session() { return Held().session; }
+
+std::optional<std::int64_t> Known(std::string_view key) {
+    Memory& memory = Held();
+    if (const auto pending = memory.pending.find(key); pending != memory.pending.end()) return pending->second;
+    if (const auto kept = memory.session.find(key); kept != memory.session.end()) return kept->second;
+    return std::nullopt;
+}
 
 engine::Status Save(std::string_view key, std::int64_t value) {
     engine::Status saved = engine::Stores::Save().SaveLong(Identifier(key), value);
-    if (!saved) engine::Log::Error("StoredTimes: " + std::string(key) + " is not saved: " + saved.Message());
+    if (!saved) {
+        engine::Log::Error("StoredTimes: " + std::string(key) + " is not saved: " + saved.Message());
+        return saved;
+    }
+    Times& held = engine::Stores::Save().InBatch() ? Held().pending : Held().session;
+    held.insert_or_assign(std::string(key), value);
     return saved;
 }
 
@@ -36,7 +70,8 @@ std::optional<engine::DateTime> FromPreference(std::string_view key) {
 } // namespace
 
 std::optional<engine::DateTime> StoredTimes::Get(std::string_view key) {
-    const std::optional<std::int64_t> stored = engine::Stores::Save().LoadLong(Identifier(key));
+    const std::optional<std::int64_t> known = Known(key);
+    const std::optional<std::int64_t> stored = known ? known : engine::Stores::Save().LoadLong(Identifier(key));
     if (!stored) return FromPreference(key);
     if (*stored == 0) return std::nullopt;
     return engine::DateTime::FromMicroseconds(*stored);
@@ -48,5 +83,34 @@ engine::Status StoredTimes::Set(std::string_view key, engine::DateTime utc) {
 }
 
 engine::Status StoredTimes::Clear(std::string_view key) { return Save(key, 0); }
+
+std::string StoredTimes::CloudText(std::string_view key, const std::string& preferenceText) {
+    const std::optional<std::int64_t> known = Known(key);
+    const std::int64_t value = known ? *known : engine::Stores::Save().LoadLong(Identifier(key)).value_or(0);
+    if (value == 0) return preferenceText;
+    const engine::DateTime time = engine::DateTime::FromMicroseconds(value);
+    const std::int64_t offset = engine::Clock::UtcOffsetSeconds();
+    const LegacyTimeText::Read read = LegacyTimeText::Parse(preferenceText, offset);
+    if (read.kind == LegacyTimeText::Kind::Time && read.utc == time) return preferenceText;
+    return LegacyTimeText::Format(time, offset);
+}
+
+void StoredTimes::WriteSession(SaveTagWriter& writer) {
+    for (const auto& [key, value] : Session())
+        if (!Held().pending.contains(key)) writer.WriteIdentifier(Identifier(key), value);
+}
+
+void StoredTimes::EndBatch(bool kept) {
+    Memory& memory = Held();
+    if (kept)
+        for (auto& [key, value] : memory.pending) memory.session.insert_or_assign(key, value);
+    memory.pending.clear();
+}
+
+void StoredTimes::ForgetSession() { Held() = {}; }
+
+void StoredTimes::AdoptPreferences() {
+    for (std::string_view key : kKeys) (void)Get(key);
+}
 
 } // namespace game

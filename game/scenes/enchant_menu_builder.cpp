@@ -21,13 +21,15 @@ namespace {
 
 using engine::GameObject;
 
-// The board place is 720 x 420: page buttons on top, the title under them, three rows.
+// The board place is 720 x 420: page buttons on top (where the content locks put their badges
+// over the guarded pages: 170 apart, 164 x 64, 8 from the top), the title under them, three rows.
 constexpr float kTabTop = 8;
-constexpr float kTabWidth = 168;
-constexpr float kTabHeight = 56;
-constexpr float kTitleTop = 70;
-constexpr float kRowTop = 104;
-constexpr float kRowHeight = 100;
+constexpr float kTabSpacing = 170;
+constexpr float kTabWidth = 164;
+constexpr float kTabHeight = 64;
+constexpr float kTitleTop = 78;
+constexpr float kRowTop = 112;
+constexpr float kRowHeight = 96;
 constexpr float kRowGap = 6;
 constexpr const char* kPageNames[] = {"Normal", "Special", "Random", "Mercenary"};
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
@@ -97,11 +99,13 @@ UIEnchantItem* Row(GameObject* page, int kind, int row, UIToastPopup* toast) {
 
 UIEnchant* EnchantMenuBuilder::Build(GameObject* parent, UIToastPopup* toast) {
     GameObject* root = MenuPartsBuilder::Panel(parent, "UIEnchant");
+    // Under whatever the place already holds (the page locks' badges).
+    root->SetSiblingIndex(0);
     auto* menu = root->AddComponent<UIEnchant>();
     for (int page = 0; page < UIEnchant::kPageCount; ++page) {
         const auto at = static_cast<std::size_t>(page);
-        const float x = (static_cast<float>(page) - 1.5f) * (kTabWidth + 8);
-        GameObject* tab = UiBuilder::Node(root, std::string("Page_") + kPageNames[page], {0.5f, 1}, {x, -kTabTop},
+        const float x = (static_cast<float>(page) - 1.5f) * kTabSpacing;
+        GameObject* tab = UiBuilder::Node(root, std::string("PageTab_") + kPageNames[page], {0.5f, 1}, {x, -kTabTop},
                                           {kTabWidth, kTabHeight}, {0.5f, 1});
         // The tables name no page texts: a page is told by its attack row's icon.
         const std::string pageIcon = ArtPaths::EnchantIcon(KindName(page * 6));

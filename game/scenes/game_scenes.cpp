@@ -3,7 +3,16 @@
 #include <string>
 
 #include "engine/audio/audio_controller.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
+#include "engine/core/templates.h"
+#include "engine/core/world.h"
+#include "engine/store/preferences.h"
+#include "engine/store/stores.h"
+#include "game/data/game_data_manager.h"
+#include "game/frame/logo_manager.h"
+#include "game/scenes/startup_templates.h"
 #include "game/art/game_art.h"
 #include "game/audio/battle_sounds.h"
 #include "game/audio/interface_sounds.h"
@@ -40,6 +49,22 @@ void RegisterGameScenes() {
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
     engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
     engine::SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
+}
+
+engine::Status StartInScene(std::string_view name) {
+    if (!engine::SceneManager::IsRegistered(name))
+        return engine::Status::Fail("--start-scene: no scene \"" + std::string(name) + "\"");
+    if (!GameDataManager::instance() && !GameDataManager::Create())
+        return engine::Status::Fail("the tables did not load");
+    {
+        engine::World::Batch batch;
+        for (const StartupTemplates::LongLived& entry : StartupTemplates::kAll)
+            if (!engine::GameObject::FindWithTag(entry.tag)) engine::Templates::Instantiate(entry.path);
+    }
+    GameDataManager::instance()->SetMyName(engine::Stores::Prefs().GetString(LogoManager::kMyNameKey, ""));
+    engine::Log::Info("starting in scene " + std::string(name));
+    engine::SceneManager::LoadScene(name);
+    return engine::Status::Ok();
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "game/scenes/currency_bar_builder.h"
 #include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
+#include "game/ui/ui_dialog.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_my_info.h"
 #include "game/ui/ui_stage_info.h"
@@ -53,9 +54,11 @@ void BuildBackground() {
     UiBuilder::AddImage(UiBuilder::Fill(panel, "Frame", 40, 0, 40, 0), ArtPaths::kPanelDark)->SetRaycastTarget(false);
 }
 
-// Only the give-up of the boss scene leaves it; the stage panel's own retreat button is for
-// the main battle's bosses.
+// Only the give-up of the boss scene leaves it; the stage panel's own retreat and retry buttons
+// are for the main battle's bosses (a retry here would reload the boss with a fresh clock).
 void ShowBossFrame(UIStageInfo& stage) {
+    if (GameObject* retry = stage._btnWaitBossChallenge.Get()) engine::Object::Destroy(retry);
+    stage._btnWaitBossChallenge = nullptr;
     if (GameObject* normal = stage._common.Get()) normal->SetActive(false);
     if (GameObject* boss = stage._boss.Get()) {
         boss->SetActive(true);
@@ -79,7 +82,8 @@ UIBossExitButton* BuildExitButton(GameObject* panel) {
 MainBossScene::Parts MainBossScene::BuildParts() {
     Parts parts;
     GameObject::Create("AudioManager")->AddComponent<AudioManager>();
-    GameObject::Create("UIManager")->AddComponent<UIManager>();
+    auto* ui = GameObject::Create("UIManager")->AddComponent<UIManager>();
+    ui->_curSceneState = eSceneState::Boss;
     SceneShell::BuildCamera("MainCamera", kDusk);
     BuildBackground();
 
@@ -106,7 +110,10 @@ MainBossScene::Parts MainBossScene::BuildParts() {
     display->SetLocalScale({kDisplayScale, kDisplayScale, 1});
     parts.exitButton = BuildExitButton(parts.bossPanel);
 
-    parts.commonPopup = SceneShell::BuildMessages("Canvas_Message", kMessageOrder).commonPopup;
+    const SceneShell::Messages shown = SceneShell::BuildMessages("Canvas_Message", kMessageOrder);
+    ui->_playerDialog = shown.playerDialog;
+    ui->_selectDialog = shown.selectDialog;
+    parts.commonPopup = shown.commonPopup;
     return parts;
 }
 

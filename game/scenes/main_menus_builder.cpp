@@ -33,11 +33,9 @@ MainMenusBuilder::Menus MainMenusBuilder::Build(UIManager& ui, GameObject* board
     menus.weaponMenu = MenuPlace(boardPlace, kWeaponMenu);
     menus.enchantMenu = MenuPlace(boardPlace, kEnchantMenu);
     menus.mercenaryMenu = MenuPlace(boardPlace, kMercenaryMenu);
-    menus.templatePlace = UiBuilder::Fill(boardPlace, kTemplatePlace);
     ui._weaponMenuObject = menus.weaponMenu;
     ui._enchantMenuObject = menus.enchantMenu;
     ui._mercenaryMenuObject = menus.mercenaryMenu;
-    ui._templateMenuParent = menus.templatePlace;
 
     GameObject* bar = UiBuilder::Fill(bottomMenuPlace, "BottomTab");
     UiBuilder::AddImage(bar, ArtPaths::kMenuBar);

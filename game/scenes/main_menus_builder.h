@@ -1,8 +1,8 @@
 #pragma once
-// Scene data of the main scene's menus: the places of the five menus in the board band (the
-// weapon, enchant and mercenary menus live there; my room and the shop are created from their
-// templates under "MenuTemplatePlace" while shown), and the bottom tab bar. Wires the menu switch
-// of the UIManager. Call while the scene is built.
+// Scene data of the main scene's menus: the places of the weapon, enchant and mercenary menus
+// in the board band (their own scene data fills them; my room and the shop are canvases made from
+// their templates while shown), and the bottom tab bar. Wires the menu switch of the UIManager.
+// Call while the scene is built.
 #include <array>
 
 #include "game/ui/e_menu.h"
@@ -21,13 +21,11 @@ public:
     static constexpr const char* kWeaponMenu = "WeaponMenu";
     static constexpr const char* kEnchantMenu = "EnchantMenu";
     static constexpr const char* kMercenaryMenu = "MercenaryMenu";
-    static constexpr const char* kTemplatePlace = "MenuTemplatePlace";
 
     struct Menus {
         engine::GameObject* weaponMenu = nullptr;
         engine::GameObject* enchantMenu = nullptr;
         engine::GameObject* mercenaryMenu = nullptr;
-        engine::GameObject* templatePlace = nullptr;
         UIBottomTab* bottomTab = nullptr;
         // The tab buttons in menu order ("Tab_Weapon" ...).
         std::array<engine::GameObject*, kMenuCount> tabs{};

@@ -18,12 +18,15 @@
 #include "game/scenes/main_hud_builder.h"
 #include "game/scenes/main_menus_builder.h"
 #include "game/scenes/settings_panel_builder.h"
+#include "game/scenes/work_room_builder.h"
+#include "game/ui/ui_working_room.h"
 #include "game/scenes/currency_bar_builder.h"
 #include "game/menus/ui_enchant.h"
 #include "game/merge/merge_effect.h"
 #include "game/merge/merge_manager.h"
 #include "game/scenes/enchant_menu_builder.h"
 #include "game/scenes/mercenary_menu_builder.h"
+#include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_canvases_builder.h"
 #include "game/scenes/reward_icon_pools_builder.h"
 #include "game/scenes/scene_shell.h"
@@ -98,6 +101,16 @@ void BuildHud(MainScene::Parts& parts, GameObject* canvas) {
     });
 }
 
+// The work room and the mail letter, with their side buttons.
+void BuildSidePanels(MainScene::Parts& parts, GameObject* canvas) {
+    parts.workingRoom = WorkRoomBuilder::BuildPanel(canvas);
+    const engine::Handle<UIWorkingRoom> room = parts.workingRoom;
+    MainHudBuilder::AddSideButton(parts.sideButtons, "WorkRoomButton", ArtPaths::kIconClock, "WorkingRoom_Title", [room] {
+        if (UIWorkingRoom* r = room.Get()) r->Init();
+    });
+    parts.mailButton = WorkRoomBuilder::BuildMail(canvas, parts.sideButtons);
+}
+
 void BuildMessages(MainScene::Parts& parts) {
     // Main's own panels go below the dialogs, so the lines and popups they raise show over them.
     const SceneShell::Messages messages =
@@ -107,6 +120,7 @@ void BuildMessages(MainScene::Parts& parts) {
             parts.questPopup = shopPopups.quests;
             parts.enterPopup = shopPopups.enter;
             (void)UnsavedNoticeBuilder::Build(canvas);
+            BuildSidePanels(parts, canvas);
         });
     parts.playerDialog = messages.playerDialog;
     parts.selectDialog = messages.selectDialog;
@@ -157,6 +171,7 @@ MainScene::Parts MainScene::BuildParts() {
     parts.uiManager->_mergeEffect = weapon.merge->mergeEffect.Get()->effectObject;
     parts.uiManager->_enchant = EnchantMenuBuilder::Build(parts.enchantMenu, parts.toast);
     parts.uiManager->_mercenaryMenu = MercenaryMenuBuilder::Build(parts.mercenaryMenu);
+    (void)MyRoomTemplate::AddNewMark(menus.tabs[static_cast<std::size_t>(eMenu::MyRoom)]);
     const ShopControlsBuilder::Controls shopControls = ShopControlsBuilder::BuildControls(canvas, parts.myInfo);
     parts.gameSpeed = shopControls.gameSpeed;
     parts.uiManager->_uiGameSpeed = shopControls.gameSpeed;

@@ -10,7 +10,8 @@
 //     0 ..  720           battlefield (world, under "BattlefieldPlace"), currency bar on top,
 //                         "StageDisplayPlace" (96 .. 296) below it
 //   720 .. 1140           "BoardPlace": the menus' places ("WeaponMenu", "EnchantMenu",
-//                         "MercenaryMenu", and "MenuTemplatePlace" for my room and the shop)
+//                         "MercenaryMenu"; my room and the shop are canvases of their own,
+//                         made from templates while shown)
 //  1140 .. 1280           "BottomMenuPlace": the tab bar
 //
 // Over the battlefield: the top-talk bubble, the side buttons (settings, work room, mail,
@@ -37,7 +38,9 @@ class GameManager;
 class UIBottomTab;
 class UIContentsUnLock;
 class UIManager;
+class UIMailButton;
 class UISetting;
+class UIWorkingRoom;
 class UIMyInfo;
 class UIQuestPopup;
 class UIBossStageButton;
@@ -88,6 +91,8 @@ public:
         engine::GameObject* bossButtonPlace = nullptr;
         engine::GameObject* questButtonPlace = nullptr;
         UISetting* setting = nullptr;
+        UIWorkingRoom* workingRoom = nullptr;
+        UIMailButton* mailButton = nullptr;
         // In eLockContents order; scene data that builds a guarded control may move a lock onto it.
         std::array<UIContentsUnLock*, 8> locks{};
         UIMyInfo* myInfo = nullptr;

@@ -49,7 +49,7 @@ void Row(GameObject* list, UIMercenaryPanel* panel, int index) {
     grey->SetColors(engine::Color{0.35f, 0.35f, 0.35f, 1}, engine::Color{0.2f, 0.2f, 0.2f, 1});
     row->_gradient = grey;
     GameObject* unlock = UiBuilder::Node(object, "UnLock", {0.5f, 0}, {0, 4}, {kCell, 30}, {0.5f, 0});
-    row->_unLock = UiBuilder::AddText(unlock, "", 18, engine::Color::White(), engine::TextAnchor::MiddleCenter,
+    row->_unLock = UiBuilder::AddText(unlock, "", 13, engine::Color::White(), engine::TextAnchor::MiddleCenter,
                                       engine::FontStyle::Bold);
     GameObject* frame = UiBuilder::Fill(object, "Select", -4, -4, -4, -4);
     UiBuilder::AddImage(frame, ArtPaths::kSlotSelect)->SetRaycastTarget(false);
@@ -78,6 +78,11 @@ UIMercenaryPanel* MercenaryMenuBuilder::Build(GameObject* parent) {
     panel->_title = Line(side, "Name", 196, 26);
     panel->_level = Line(side, "Level", 232, 22);
     panel->_textAttack = Line(side, "Attack", 264, 22);
+    // What the two numbers are: a level tag and the attack row's icon beside them.
+    GameObject* levelTag = UiBuilder::Node(side, "LevelTag", {0.5f, 1}, {-60, -232}, {60, 34}, {0.5f, 1});
+    UiBuilder::AddText(levelTag, "Lv.", 22, kLight, engine::TextAnchor::MiddleRight, engine::FontStyle::Bold);
+    GameObject* attackTag = UiBuilder::Node(side, "AttackTag", {0.5f, 1}, {-50, -264}, {32, 32}, {0.5f, 1});
+    UiBuilder::AddImage(attackTag, ArtPaths::EnchantIcon("NormalAttack"))->SetRaycastTarget(false);
 
     engine::Text* price = nullptr;
     const auto levelUp = [panel = engine::Handle<UIMercenaryPanel>(panel)] {

@@ -11,12 +11,15 @@
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
 #include "game/data/game_data_manager.h"
+#include "game/menus/ui_dress_room_new_mark.h"
 #include "game/menus/ui_item_info_popup.h"
 #include "game/menus/ui_item_slot.h"
 #include "game/menus/ui_my_room.h"
 #include "game/menus/ui_my_room_inventory_popup.h"
 #include "game/menus/ui_slot_in_item.h"
 #include "game/scenes/character_dialog_builder.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/ui_dialog.h"
 
@@ -26,25 +29,28 @@ namespace {
 using engine::GameObject;
 using engine::Handle;
 
-// Screen layout from the top: the menu band of "Main" is 720 .. 1140; the inventory rises
-// above it to 560 so four rows of slots fit under the tabs.
+// The template fills Main's menu band (720 .. 1140 from the top of the 1280 screen); the
+// inventory rises above the band so four rows of slots fit under the tabs, and the
+// information popup's shade covers the whole screen.
 constexpr float kBandTop = 720;
 constexpr float kBandHeight = 420;
-constexpr float kInventoryTop = 560;
-constexpr float kInventoryHeight = 580;
+constexpr float kScreenHeight = 1280;
+constexpr float kInventoryRise = 160;
 constexpr float kSlot = 104;
-constexpr float kPortraitScale = 0.78f;
+constexpr float kPortraitScale = 0.7f;
+// Main's canvas draws at 100 (the battlefield's side and boss buttons among it), its message
+// overlay after every camera canvas: the popups draw between them.
+constexpr int kRoomOrder = 105;
+constexpr int kInventoryOrder = 110;
+constexpr int kInfoPopupOrder = 111;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
 const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
 
-GameObject* Band(GameObject* root, const char* name, float top, float height) {
-    GameObject* band = GameObject::Create(name, root);
-    engine::RectTransform* rect = engine::RectTransform::Ensure(band);
-    rect->SetAnchors({0, 1}, {1, 1});
-    rect->SetPivot({0.5f, 1});
-    rect->SetSizeDelta({0, height});
-    rect->SetAnchoredPosition({0, -top});
-    return band;
+// Draws (and takes taps) over what the main canvas draws after the menus.
+void Layer(GameObject* object, int order) {
+    auto* layer = object->AddComponent<engine::Canvas>();
+    layer->SetOverrideSorting(true);
+    layer->SetSortingOrder(order);
 }
 
 engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
@@ -57,7 +63,7 @@ engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 anchor, e
 
 void Room(GameObject* band, UIMyRoom* room) {
     UiBuilder::AddImage(band, ArtPaths::kPanelDark);
-    GameObject* portrait = UiBuilder::Node(band, "Portrait", {0, 0.5f}, {170, -30}, {0, 0});
+    GameObject* portrait = UiBuilder::Node(band, "Portrait", {0, 0.5f}, {170, -14}, {0, 0});
     portrait->SetLocalScale({kPortraitScale, kPortraitScale, 1});
     auto* layers = portrait->AddComponent<UIDialog>();
     CharacterDialogBuilder::BuildPortrait(portrait, layers);
@@ -123,7 +129,9 @@ void Tab(GameObject* popup, UIMyRoomInventoryPopup* inventory, eInventoryTab tab
 }
 
 UIItemInfoPopup* InfoPopup(GameObject* root) {
-    GameObject* shade = UiBuilder::Fill(root, "InvenInfoPopup");
+    const float screenCentre = kBandTop + kBandHeight / 2 - kScreenHeight / 2;
+    GameObject* shade = UiBuilder::Node(root, "InvenInfoPopup", {0.5f, 0.5f}, {0, screenCentre}, {720, kScreenHeight});
+    Layer(shade, kInfoPopupOrder);
     UiBuilder::AddImage(shade, ArtPaths::kShade);
     auto* info = shade->AddComponent<UIItemInfoPopup>();
     info->_getSprite = std::string(ArtPaths::kSlot);
@@ -169,7 +177,8 @@ UIItemInfoPopup* InfoPopup(GameObject* root) {
 }
 
 UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
-    GameObject* popup = Band(root, "InvenPopup", kInventoryTop, kInventoryHeight);
+    GameObject* popup = UiBuilder::Fill(root, "InvenPopup", 0, 0, 0, -kInventoryRise);
+    Layer(popup, kInventoryOrder);
     UiBuilder::AddImage(popup, ArtPaths::kPanel);
     auto* inventory = popup->AddComponent<UIMyRoomInventoryPopup>();
     inventory->_myRoom = room;
@@ -196,16 +205,19 @@ UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
 }
 
 void Build(GameObject& root) {
+    // A canvas of its own at the scene's root, over the main canvas; the menu fills the place
+    // of the menus, between the battlefield and the bottom tab bar.
     engine::RectTransform::Ensure(&root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
     canvas->SetWorldCameraTag("MainCamera");
-    canvas->SetSortingOrder(MyRoomTemplate::kSortingOrder);
-    auto* room = root.AddComponent<UIMyRoom>();
+    canvas->SetSortingOrder(kRoomOrder);
+    GameObject* place = SceneShell::Band(&root, "MyRoom", MainScene::kBattlefieldHeight, MainScene::kBoardHeight);
+    auto* room = place->AddComponent<UIMyRoom>();
 
-    GameObject* band = Band(&root, "Room", kBandTop, kBandHeight);
+    GameObject* band = UiBuilder::Fill(place, "Room");
     Room(band, room);
-    UIMyRoomInventoryPopup* inventory = Inventory(&root, room);
+    UIMyRoomInventoryPopup* inventory = Inventory(place, room);
     room->_objInvenPopup = inventory->gameObject();
     const Handle<UIMyRoomInventoryPopup> handle(inventory);
     const auto open = [band, handle](const char* name, float y, const char* key, bool hair) {
@@ -223,10 +235,28 @@ void Build(GameObject& root) {
     GameObject* mark = UiBuilder::Node(cloth, "NotiMark", {1, 1}, {-4, -4}, {40, 40});
     UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
     room->_notiMark = mark;
+    GameObject* tutorial = UiBuilder::Node(band, "Tutorial", {0, 1}, {16, -16}, {64, 64}, {0, 1});
+    UiBuilder::AddButton(tutorial, ArtPaths::kButtonRound, "", 20, kLight, [roomHandle = Handle<UIMyRoom>(room)] {
+        if (UIMyRoom* target = roomHandle.Get()) target->Tutorial();
+    });
+    UiBuilder::AddImage(UiBuilder::Node(tutorial, "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}), ArtPaths::kIconInfo)
+        ->SetRaycastTarget(false);
 }
 
 } // namespace
 
 void MyRoomTemplate::Register() { engine::Templates::Register(std::string(kPath), Build); }
+
+UIDressRoomNewMark* MyRoomTemplate::AddNewMark(GameObject* myRoomTab) {
+    auto* newMark = myRoomTab->AddComponent<UIDressRoomNewMark>();
+    GameObject* mark = UiBuilder::Node(myRoomTab, "NewMark", {1, 1}, {-10, -10}, {40, 40});
+    UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
+    newMark->_newMark = mark;
+    if (auto* button = myRoomTab->GetComponent<engine::Button>())
+        button->OnClick().AddListener([handle = Handle<UIDressRoomNewMark>(newMark)] {
+            if (UIDressRoomNewMark* target = handle.Get()) target->OnSelectBtn();
+        });
+    return newMark;
+}
 
 } // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/art/art_paths.h"
+#include "game/data/game_data_manager.h"
 #include "game/scenes/popup_animation.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/ui_builder.h"
@@ -128,6 +129,14 @@ GameObject* PopupRoot(GameObject* holder, Vec2 windowSize, GameObject*& window) 
     return root;
 }
 
+std::string_view RewardIcon(eShopItemType type) {
+    switch (type) {
+    case eShopItemType::Gold: return ArtPaths::kIconGold;
+    case eShopItemType::WeaponBox: return ArtPaths::kIconWeaponBox;
+    default: return ArtPaths::kIconGem;
+    }
+}
+
 UIQuestItem* BuildQuestRow(GameObject* list, int n) {
     GameObject* row = UiBuilder::Node(list, "Quest" + std::to_string(n), {0.5f, 1}, {0, -static_cast<float>(n) * 78}, {600, 74},
                                       {0.5f, 1});
@@ -136,7 +145,7 @@ UIQuestItem* BuildQuestRow(GameObject* list, int n) {
     item->_questIdx = n;
     item->_title = UiBuilder::AddText(UiBuilder::Node(row, "Title", {0, 1}, {16, -6}, {300, 30}, {0, 1}), "", 22, kTextBrown,
                                       engine::TextAnchor::MiddleLeft, engine::FontStyle::Bold);
-    item->_desc = UiBuilder::AddText(UiBuilder::Node(row, "Desc", {0, 0}, {16, 6}, {300, 28}, {0, 0}), "", 18, kTextBrown,
+    item->_desc = UiBuilder::AddText(UiBuilder::Node(row, "Desc", {0, 0}, {16, 6}, {310, 28}, {0, 0}), "", 17, kTextBrown,
                                      engine::TextAnchor::MiddleLeft);
     GameObject* bar = UiBuilder::Node(row, "Bar", {0, 0.5f}, {330, 0}, {120, 18}, {0, 0.5f});
     UiBuilder::AddImage(bar, ArtPaths::kBarBack)->SetRaycastTarget(false);
@@ -148,15 +157,22 @@ UIQuestItem* BuildQuestRow(GameObject* list, int n) {
     item->_count = UiBuilder::AddText(UiBuilder::Node(row, "Count", {0, 0.5f}, {330, -22}, {120, 24}, {0, 0.5f}), "", 18,
                                       kTextBrown);
 
+    // The claim button; while the quest cannot be claimed a grey cover lies over it and takes
+    // the tap. The reward (icon and count) shows on top of both.
     GameObject* claim = UiBuilder::Node(row, "Claim", {1, 0.5f}, {-70, 0}, {124, 60});
     const engine::Handle<UIQuestItem> target = item;
     UiBuilder::AddButton(claim, ArtPaths::kButtonYellow, "", 22, kLabelBrown, [target] {
         if (UIQuestItem* q = target.Get()) q->OnSuccess();
     });
-    item->_rewardCount = claim->FindChild("Label")->GetComponent<engine::Text>();
     GameObject* cover = UiBuilder::Fill(claim, "Disabled");
-    UiBuilder::AddImage(cover, ArtPaths::kButtonGrey); // takes the tap while it covers
+    UiBuilder::AddImage(cover, ArtPaths::kButtonGrey, engine::Color{1, 1, 1, 0.85f});
     item->_btnDisabled = cover;
+    const QuestData* quest = GameDataManager::instance() ? GameDataManager::instance()->GetQuestData(n) : nullptr;
+    UiBuilder::AddImage(UiBuilder::Node(claim, "RewardIcon", {0, 0.5f}, {30, 0}, {38, 38}),
+                        RewardIcon(quest ? quest->RewardType : eShopItemType::Gem))
+        ->SetRaycastTarget(false);
+    item->_rewardCount = UiBuilder::AddText(UiBuilder::Node(claim, "Reward", {0, 0.5f}, {54, 0}, {64, 50}, {0, 0.5f}), "",
+                                            24, kLabelBrown, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     GameObject* stamp = UiBuilder::Fill(claim, "Success", 30, 8, 30, 8);
     UiBuilder::AddImage(stamp, ArtPaths::kIconCheck)->SetRaycastTarget(false);
     item->_objSuccess = stamp;

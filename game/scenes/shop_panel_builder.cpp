@@ -14,6 +14,7 @@
 #include "game/art/art_paths.h"
 #include "game/data/game_data_manager.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/scene_shell.h"
 #include "game/scenes/ui_builder.h"
 #include "game/shop/ui_shop.h"
 #include "game/shop/ui_shop_data_price_set.h"
@@ -27,7 +28,7 @@ using engine::GameObject;
 // Above the main canvas (the board and menus), below the message overlays.
 constexpr int kSortingOrder = 110;
 constexpr float kTabHeight = 64;
-constexpr float kRowHeight = 86;
+constexpr float kRowHeight = 80;
 const engine::Color kNameColour{0.29f, 0.18f, 0.1f, 1};
 const engine::Color kPriceColour{0.35f, 0.2f, 0.05f, 1};
 constexpr std::array<std::string_view, UIShop::kTabCount> kTabIcons{ArtPaths::kIconWeaponBox, ArtPaths::kIconGold,
@@ -43,7 +44,7 @@ std::string_view ItemIcon(eShopItemType type) {
 
 void BuildRow(GameObject* page, int slot, int rowKey) {
     GameObject* row = UiBuilder::Node(page, "ShopItem" + std::to_string(rowKey), {0.5f, 1},
-                                      {0, -6 - slot * (kRowHeight + 4)}, {680, kRowHeight}, {0.5f, 1});
+                                      {0, -6 - slot * (kRowHeight + 3)}, {680, kRowHeight}, {0.5f, 1});
     UiBuilder::AddImage(row, ArtPaths::kListRow);
     const ShopData* data = GameDataManager::instance() ? GameDataManager::instance()->GetShopData(rowKey) : nullptr;
     UiBuilder::AddImage(UiBuilder::Node(row, "Icon", {0, 0.5f}, {52, 0}, {64, 64}),
@@ -63,6 +64,8 @@ void BuildRow(GameObject* page, int slot, int rowKey) {
 }
 
 void BuildShop(GameObject& root) {
+    // A canvas of its own at the scene's root, over the main canvas; the panel fills the place
+    // of the menus, between the battlefield and the bottom tab bar.
     engine::RectTransform::Ensure(&root);
     auto* canvas = root.AddComponent<engine::Canvas>();
     canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
@@ -72,8 +75,7 @@ void BuildShop(GameObject& root) {
     shop->_enableBtn = ArtPaths::kTabOn;
     shop->_disableBtn = ArtPaths::kTabOff;
 
-    GameObject* panel = UiBuilder::Node(&root, "Panel", {0.5f, 1}, {0, -MainScene::kBattlefieldHeight},
-                                        {720, MainScene::kBoardHeight}, {0.5f, 1});
+    GameObject* panel = SceneShell::Band(&root, "Panel", MainScene::kBattlefieldHeight, MainScene::kBoardHeight);
     UiBuilder::AddImage(panel, ArtPaths::kPanelDark);
     const engine::Handle<UIShop> target = shop;
     for (int tab = 0; tab < UIShop::kTabCount; ++tab) {

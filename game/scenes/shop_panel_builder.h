@@ -1,7 +1,7 @@
 #pragma once
 // The shop panel template "UIPanel/Canvas_Shop": four tabs (weapon boxes, gold, boxes with
 // gold, boxes with gems), each a page of four Shop-table entries with their icon, name and price
-// button. The panel covers the menu area above the bottom tab bar.
+// button. The panel fills the place it is created in (the menu area above the bottom tab bar).
 namespace game {
 
 class ShopPanelBuilder {

@@ -156,9 +156,10 @@ void BuildBuyButton(MergeManager& merge, GameObject* panel) {
     merge._weaponImage = UiBuilder::AddImage(icon, "");
     merge._weaponImage.Get()->SetRaycastTarget(false);
     merge._weaponImage.Get()->SetPreserveAspect(true);
-    GameObject* gold = UiBuilder::Node(buy, "GoldIcon", {0.5f, 0}, {-60, 62}, {30, 30});
+    // Left of the face's plus badge.
+    GameObject* gold = UiBuilder::Node(buy, "GoldIcon", {0.5f, 0}, {-72, 62}, {30, 30});
     UiBuilder::AddImage(gold, ArtPaths::kIconGold)->SetRaycastTarget(false);
-    merge._weaponCost = UiBuilder::AddText(UiBuilder::Node(buy, "Cost", {0.5f, 0}, {14, 62}, {120, 32}), "", 26, kInk,
+    merge._weaponCost = UiBuilder::AddText(UiBuilder::Node(buy, "Cost", {0.5f, 0}, {-8, 62}, {96, 32}), "", 26, kInk,
                                            engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     GameObject* bar = UiBuilder::Node(buy, "Gauge", {0.5f, 0}, {0, 24}, {170, 26});
     UiBuilder::AddImage(bar, ArtPaths::kBarBack)->SetRaycastTarget(false);
@@ -242,6 +243,11 @@ void BuildTabs(UIWeapon& weapon, GameObject* root) {
     });
     UiBuilder::AddImage(UiBuilder::Node(looks, "Icon", {0.5f, 0.5f}, {0, 0}, {48, 48}), ArtPaths::WeaponIcon(1))
         ->SetRaycastTarget(false);
+    GameObject* help = UiBuilder::Node(root, "Help", {1, 1}, {-16, -6}, {52, 52}, {1, 1});
+    UiBuilder::AddImage(help, ArtPaths::kIconInfo);
+    Tap(help, [target] {
+        if (UIWeapon* w = target.Get()) w->Tutorial();
+    });
     weapon._tapSelect = ArtPaths::kTabOn;
     weapon._tapNotSelect = ArtPaths::kTabOff;
 }
@@ -318,6 +324,11 @@ UIPet* BuildPetBook(GameObject* canvas) {
     CloseButton(window, [target] {
         if (UIPet* b = target.Get()) b->Close();
     });
+    GameObject* help = UiBuilder::Node(window, "Help", {0, 1}, {10, -10}, {60, 60}, {0, 1});
+    UiBuilder::AddImage(help, ArtPaths::kIconInfo);
+    Tap(help, [target] {
+        if (UIPet* b = target.Get()) b->Tutorial();
+    });
     root->SetActive(false);
     return book;
 }
@@ -351,10 +362,11 @@ UIBingoBoxOpenPopup* BuildBingoBox(GameObject* canvas) {
         item->_imagePet.Get()->SetRaycastTarget(false);
         item->_imagePet.Get()->SetPreserveAspect(true);
         item->_pet = pet;
+        // Under the weapon, so a closed box does not tell its level.
+        item->_lv = Label(pet, "Lv", {0.5f, 0}, {0, -10}, {140, 28}, 22);
         GameObject* gem = UiBuilder::Fill(node, "Gem", 30, 40, 30, 20);
         UiBuilder::AddImage(gem, ArtPaths::kIconGem)->SetRaycastTarget(false);
         item->_gem = gem;
-        item->_lv = Label(node, "Lv", {0.5f, 0}, {0, 16}, {140, 28}, 22);
         popup->_item.emplace_back(item);
     }
     GameObject* ok = UiBuilder::Node(window, "OK", {0.5f, 0}, {0, 40}, {240, 86}, {0.5f, 0});

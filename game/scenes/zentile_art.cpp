@@ -34,7 +34,7 @@ SpriteArt Tile() {
 SpriteArt Outline() {
     PixelImage image(100, 100);
     Painter p(image);
-    p.StrokeRoundedRect({3, 3, 94, 94}, 18, 4, Color{0.1f, 0.08f, 0.2f, 0.8f});
+    p.StrokeRoundedRect({3, 3, 94, 94}, 18, 4, Color::White());
     return Art(std::move(image));
 }
 

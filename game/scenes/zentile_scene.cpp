@@ -7,8 +7,10 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/templates.h"
+#include "engine/particles/particle_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/particle_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -98,6 +100,23 @@ void RegisterTileTemplate() {
         segment->SetWidth(0.14f, 0.14f);
         segment->SetSortingOrder(4);
         item->segmentBetweenItems = segment;
+        // A short burst of sparks when a merge makes the tile.
+        engine::ParticleSystem::Settings sparks;
+        sparks.looping = false;
+        sparks.playOnAwake = false;
+        sparks.duration = 0.1f;
+        sparks.emissionRate = 0;
+        sparks.bursts = {{0, 14}};
+        sparks.lifetimeMin = 0.35f;
+        sparks.lifetimeMax = 0.6f;
+        sparks.speedMin = 1.5f;
+        sparks.speedMax = 3;
+        sparks.startSize = 0.14f;
+        sparks.endSizeFactor = 0.3f;
+        sparks.space = engine::SimulationSpace::World;
+        GameObject* effect = GameObject::Create("Particles", &root);
+        item->par = effect->AddComponent<engine::ParticleSystem>(sparks);
+        effect->AddComponent<engine::ParticleRenderer>()->SetSortingOrder(5);
     });
 }
 
@@ -204,7 +223,6 @@ void BuildHeader(GameObject* canvas, Z::UIManager* ui, Z::PlayMode mode) {
     ui->bestMaxNumber = Label(header, "BestMaxNumber", {0, 1}, {110, -150}, {200, 36}, "", 22, kGold);
     ui->coinsText = Label(header, "Coins", {1, 1}, {-110, -105}, {200, 40}, "0", 30, kGold);
     GameObject* daily = Button(header, "DailyReward", {1, 1}, {-110, -160}, {190, 52}, "", 22, Call(ui, &Z::UIManager::GrabDailyReward));
-    ui->dailyRewardButton = daily;
     ui->dailyRewardText = daily->FindChild("Label")->GetComponent<engine::Text>();
     Label(header, "CoinsCaption", {1, 1}, {-110, -72}, {200, 30}, "코인", 22, kText);
     ui->newBestScore = Label(header, "NewBest", {0.5f, 1}, {0, -205}, {300, 40}, "최고 기록!", 30, Color::FromRgba(0xFF, 0x7A, 0x7A))->gameObject();
@@ -315,6 +333,7 @@ void ZentileScene::Build(Z::PlayMode mode) {
     // The controller first: every other part reaches its counters while it wakes.
     auto* gm = GameObject::Create("GameManager")->AddComponent<Z::GameManager>();
     gm->mode = mode;
+    gm->canRate = !AppSettings::Instance().storePageUrl.empty();
     GameObject::Create("SoundManager")->AddComponent<Z::SoundManager>();
     BuildWorld();
     BuildGrid();
@@ -332,7 +351,9 @@ void ZentileScene::Build(Z::PlayMode mode) {
 
     GameObject* messages = RootCanvas("Canvas_Message", engine::RenderMode::ScreenSpaceOverlay, 50);
     (void)CommonPopupsBuilder::BuildCommonPopups(messages);
-    GameObject::Create("AndroidBackButtonHandler")->AddComponent<Z::AndroidBackButtonHandler>();
+    auto* back = GameObject::Create("AndroidBackButtonHandler")->AddComponent<Z::AndroidBackButtonHandler>();
+    // Free play always leads back to the logo, by its button and by the back key.
+    if (mode == Z::PlayMode::FreePlay) back->goBack = [] { engine::SceneManager::LoadScene(kFreePlayExit); };
 }
 
 } // namespace game

@@ -63,7 +63,8 @@ void DailyRewardController::Start() {
 }
 
 double DailyRewardController::TimeUntilReward() const {
-    return Cooldown::Remaining(Cooldown::Settle(_next, engine::Clock::UtcNow(), WaitSeconds()), engine::Clock::UtcNow());
+    const engine::DateTime now = engine::Clock::UtcNow();
+    return Cooldown::Remaining(Cooldown::Settle(_next, now, WaitSeconds()), now);
 }
 
 engine::DateTime DailyRewardController::NextRewardTime() const {

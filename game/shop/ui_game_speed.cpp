@@ -16,16 +16,20 @@ float Constant(const char* key) {
 
 } // namespace
 
-void UIGameSpeed::SetSpeed() {
-    const int mode = engine::Stores::Prefs().GetInt(kSpeedKey, 0);
-    float scale = 1;
-    switch (mode) {
-    case 0: scale = 1; break;
-    case 1: scale = Constant("GameSpeedValue"); break;
-    case 2: scale = Constant("GameSpeedx3Value"); break;
-    default: return;
+std::optional<float> UIGameSpeed::StoredTimeScale() {
+    switch (engine::Stores::Prefs().GetInt(kSpeedKey, 0)) {
+    case 0: return 1.0f;
+    case 1: return Constant("GameSpeedValue");
+    case 2: return Constant("GameSpeedx3Value");
+    default: return std::nullopt;
     }
-    engine::Time::SetTimeScale(scale);
+}
+
+void UIGameSpeed::SetSpeed() {
+    const std::optional<float> scale = StoredTimeScale();
+    if (!scale) return;
+    const int mode = engine::Stores::Prefs().GetInt(kSpeedKey, 0);
+    engine::Time::SetTimeScale(*scale);
     const auto show = [](const engine::Handle<engine::GameObject>& indicator, bool shown) {
         if (engine::GameObject* object = indicator.Get()) object->SetActive(shown);
     };

@@ -3,6 +3,8 @@
 // the chosen mode kept in the preference "Speedx2" (0, 1, 2) and applied when the control
 // starts. Game time is what the battle, the witch and the buffs run on; the reward cool-downs
 // run on the wall clock and are not hastened.
+#include <optional>
+
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 
@@ -14,6 +16,8 @@ public:
 
     // Applies the stored mode; a value outside 0 .. 2 changes nothing.
     void SetSpeed();
+    // The time scale of the stored mode; nothing for a value outside 0 .. 2.
+    static std::optional<float> StoredTimeScale();
     // The button: the next mode (0, 1, 2, 0, ...), stored, then applied.
     void OnClick();
 

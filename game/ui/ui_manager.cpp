@@ -1,6 +1,7 @@
 #include "game/ui/ui_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/audio_controller.h"
 #include "engine/core/game_object.h"
@@ -158,7 +159,8 @@ bool UIManager::ShowSceneMenu(const engine::Handle<engine::GameObject>& menu, bo
 }
 
 engine::GameObject* UIManager::CreateMenu(const char* path) {
-    return engine::Templates::Instantiate(path, _templateMenuParent.Get());
+    // A root of the scene: the template is a canvas of its own, laid out over the screen.
+    return engine::Templates::Instantiate(path);
 }
 
 void UIManager::CreateMyRoom() {

@@ -102,8 +102,6 @@ public:
     engine::Handle<engine::GameObject> _weaponMenuObject;
     engine::Handle<engine::GameObject> _enchantMenuObject;
     engine::Handle<engine::GameObject> _mercenaryMenuObject;
-    // Where the template menus are created.
-    engine::Handle<engine::GameObject> _templateMenuParent;
     engine::Handle<UIMercenaryPanel> _mercenaryMenu;
     engine::Handle<UIEnchant> _enchant;
     engine::Handle<UIGameSpeed> _uiGameSpeed;

@@ -33,7 +33,7 @@ public:
     void OnLevelUp() { (void)LevelUp(); }
     // One purchase of a held gold button: true when the next repetition may follow.
     bool OnLevelUpRepeat();
-    // Selects `kind`'s row and shows it (the row's tap, once its checks passed).
+    // Makes the row the selection and shows its mercenary (the row's tap, once its checks passed).
     void Select(UIMercenaryItem& row);
 
     eMercenary CurSelect = eMercenary::Gladiator01;

@@ -61,6 +61,10 @@ void UIPet::RefreshInfo(int index) {
     if (engine::Text* speed = _atkSpeed.Get()) speed->SetText(General(weapon->Weapon_MagicCasting_CastingSpeed));
 }
 
+void UIPet::Tutorial() {
+    if (UIManager* ui = UIManager::instance()) ui->TutorialMyRoom();
+}
+
 void UIPet::Close() { PopupClose::Run(*this, ThisObj.Get()); }
 
 } // namespace game

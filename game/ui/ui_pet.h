@@ -23,6 +23,8 @@ public:
     void Init();
     // Shows level `index`, or the sad line when it is above the best weapon.
     void RefreshInfo(int index);
+    // The help button; it plays the my-room tutorial, as the book always has.
+    void Tutorial();
     void Close();
     const WeaponData* Shown() const { return _weaponData; }
 

@@ -5,7 +5,8 @@
 TEST(Options, ParsesEveryOption) {
     const ParsedOptions p = ParseOptions({"--headless", "--seconds", "7200", "--step", "0.0166667", "--seed", "9",
                                           "--clock", "2026-12-23T08:00:00", "--data-dir", "/tmp/x",
-                                          "--screenshot-at", "2.5:a.png", "--screenshot-at", "3:b.png"});
+                                          "--screenshot-at", "2.5:a.png", "--screenshot-at", "3:b.png",
+                                          "--start-scene", "MainBoss"});
     ASSERT_TRUE(p.options) << p.error;
     EXPECT_TRUE(p.options->headless);
     EXPECT_DOUBLE_EQ(*p.options->seconds, 7200);
@@ -16,6 +17,7 @@ TEST(Options, ParsesEveryOption) {
     ASSERT_EQ(p.options->screenshots.size(), 2u);
     EXPECT_DOUBLE_EQ(p.options->screenshots[0].atSeconds, 2.5);
     EXPECT_EQ(p.options->screenshots[1].file, "b.png");
+    EXPECT_EQ(*p.options->startScene, "MainBoss");
 }
 
 TEST(Options, BadCommandLinesSayWhy) {
@@ -55,6 +57,6 @@ TEST(Options, SwitchesAndUsage) {
     // Every option a player can give is listed, with its value name.
     const std::string usage = UsageText();
     for (const char* listed : {"--headless", "--seconds S", "--step DT", "--seed N", "--clock YYYY", "--data-dir DIR",
-                               "--script FILE", "--screenshot-at S:FILE", "--version", "--help"})
+                               "--script FILE", "--start-scene NAME", "--screenshot-at S:FILE", "--version", "--help"})
         EXPECT_NE(usage.find(listed), std::string::npos) << listed;
 }

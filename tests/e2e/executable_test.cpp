@@ -1,8 +1,6 @@
 // The game executable itself, run as a child process: what a player starting it from a shell
 // meets, and what it leaves in its data folder. The taps of its scripts are aimed with the
 // logo scene's own layout, read from the scene data in this process.
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -12,86 +10,32 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/digest.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
 #include "engine/store/preferences.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/data/game_data_manager.h"
 #include "game/puzzle/grid_item_manager.h"
+#include "game/scenes/game_scenes.h"
+#include "game/scenes/zentile_scene.h"
 #include "game/save/save_data.h"
 #include "game/save/save_tag_reader.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "game/save/stored_times.h"
+#include "game/scenes/main_boss_scene.h"
+#include "tests/e2e/executable_fixture.h"
 #include "tests/e2e/png_picture.h"
 #include "tests/game/puzzle/zentile_scene_helpers.h"
 
 namespace e2e {
 namespace {
-
-struct Outcome {
-    int exitCode = -1;
-    std::string output; // stdout and stderr
-};
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
-class ExecutableTest : public E2eTest {
-protected:
-    void SetUp() override {
-        E2eTest::SetUp();
-        MakeOfflineAssets();
-    }
-
-    // The shipped assets with the update check switched off, so no run asks the network.
-    void MakeOfflineAssets() {
-        const std::filesystem::path shipped = IDLEMERGE_ASSET_DIR;
-        std::filesystem::create_directories(assets / "Settings");
-        for (const auto& entry : std::filesystem::directory_iterator(shipped))
-            if (entry.path().filename() != "Settings") std::filesystem::create_directory_symlink(entry.path(), assets / entry.path().filename());
-        std::ofstream(assets / "Settings" / "app_settings.json") << R"({"isTestMode": true})";
-    }
-
-    Outcome Run(const std::string& environment, const std::string& arguments) {
-        const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER IDLEMERGE_ASSETS=" + Quoted(assets) +
-                                    " " + environment + " " + Quoted(IDLEMERGE_EXECUTABLE) + " --data-dir " +
-                                    Quoted(data) + " " + arguments + " 2>&1";
-        Outcome outcome;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (!pipe) return outcome;
-        char buffer[4096];
-        while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe)) outcome.output.append(buffer, read);
-        const int status = ::pclose(pipe);
-        outcome.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return outcome;
-    }
-    // A headless scripted run with a fixed step, seed and clock.
-    Outcome RunScript(const std::string& name, const std::string& script) {
-        const std::filesystem::path file = folder / (name + ".txt");
-        std::ofstream(file) << script;
-        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(file));
-    }
-
-    // "tap X Y" on the middle of the named object of the scene in this process.
-    std::string TapOn(std::string_view path) {
-        const engine::GameObject* object = Game().Find(path);
-        if (!object) {
-            ADD_FAILURE() << path;
-            return "";
-        }
-        const engine::Vec2 centre =
-            engine::Screen::ToTarget(object->GetComponent<engine::RectTransform>()->ScreenRect().Center());
-        return "tap " + std::to_string(static_cast<int>(centre.x)) + " " + std::to_string(static_cast<int>(centre.y)) + "\n";
-    }
-
-    std::string Log() const {
-        std::ifstream in(data / "idlemerge.log");
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    std::filesystem::path assets = folder / "assets";
-    std::filesystem::path data = folder / "data";
-};
 
 TEST_F(ExecutableTest, WithoutADisplayTheWindowSuggestsHeadless) {
     const Outcome windowed = Run("", "--seconds 1");
@@ -122,6 +66,12 @@ TEST_F(ExecutableTest, BadValuesExitTwoWithOneLine) {
         // The file is named once, not "a.txt: a.txt: ...".
         EXPECT_EQ(outcome.output.find(badScript.string() + ": " + badScript.string()), std::string::npos) << outcome.output;
     }
+
+    // Scenes are known once the game has registered them, after start-up.
+    const Outcome unknownScene = Run("", "--headless --start-scene Nowhere");
+    EXPECT_EQ(unknownScene.exitCode, 2) << unknownScene.output;
+    EXPECT_NE(unknownScene.output.find("idlemerge: --start-scene: no scene \"Nowhere\"\n"), std::string::npos)
+        << unknownScene.output;
 
     const Outcome version = Run("", "--version");
     EXPECT_EQ(version.exitCode, 0);
@@ -165,6 +115,149 @@ TEST_F(ExecutableTest, FirstStartThroughTheNameEntryThenASecondStartStraightToMa
     EXPECT_NE(secondRun.find("scene \"Main\""), std::string::npos) << secondRun;
     EXPECT_EQ(secondRun.find("scene \"Intro\""), std::string::npos) << "the stored name skips the story";
     ExpectPicture(secondShot);
+}
+
+// The main interface played through the executable with scripts that name what they tap: a new
+// player started straight in "Main" reads the weapon tutorial to its end; then, past every
+// content lock, every bottom menu in turn, the settings through the back key with a coupon
+// redeemed, the work room and a letter. Each step leaves a screenshot.
+TEST_F(ExecutableTest, TheMainInterfaceThroughScriptsThatNameTheirTaps) {
+    constexpr const char* kCode = "E2EGO";
+    const std::string salt = "e2e-salt";
+    std::ofstream(assets / "Settings" / "coupons.json")
+        << R"({"coupons": [{"salt": ")" << salt << R"(", "sha256": ")" << engine::Digest::Sha256Hex(salt + kCode)
+        << R"(", "flag": "Coupon_Event01"}]})";
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("ui_") + name + ".png"); };
+    const auto run = [this](const std::string& name, const std::string& script) {
+        const std::filesystem::path file = folder / (name + ".txt");
+        std::ofstream(file) << script;
+        return Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene Main --script " +
+                           Quoted(file));
+    };
+
+    std::string tutorial = "wait 1\nscreenshot " + shot("tutorial_first_line").string() + "\n";
+    for (int line = 0; line < 8; ++line) tutorial += "tap @PlayerDialog\nframes 2\n";
+    tutorial += "wait 2\nscreenshot " + shot("tutorial_last_line").string() + "\ntap @PlayerDialog\nwait 0.5\n" +
+                "screenshot " + shot("tutorial_read").string() + "\n";
+    const Outcome first = run("tutorial", tutorial);
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_NE(Log().find("starting in scene Main"), std::string::npos);
+    EXPECT_EQ(Log().find("scene \"Logo\""), std::string::npos) << "straight to Main";
+
+    // The player is far on, and has seen the other menus' tutorials.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("Weapon"), 1) << "the weapon tutorial was read";
+    const std::string stage = engine::SaveStore::Identifier(game::SaveData::filename, "Stage");
+    const std::string gems = engine::SaveStore::Identifier(game::SaveData::filename, "_gemCount");
+    ASSERT_EQ(engine::Stores::Save().LoadInt(stage), 1) << "a new player was made";
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(stage, 70));
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(menu, 1));
+    const std::int64_t gemsBefore = engine::Stores::Save().LoadLong(gems).value_or(-1);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    std::string tour = "wait 1\n";
+    for (const char* menu : {"Enchant", "MyRoom", "Mercenary", "Shop", "Weapon"})
+        tour += std::string("tap @Tab_") + menu + "\nwait 0.5\nscreenshot " + shot((std::string("menu_") + menu).c_str()).string() + "\n";
+    tour += "back\nwait 0.5\nscreenshot " + shot("settings").string() + "\n" +
+            "tap @CouponField\ntype " + kCode + "\ntap @CouponUse\nwait 0.4\n" +
+            "screenshot " + shot("coupon_question").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 1\nscreenshot " + shot("coupon_redeemed").string() + "\n" +
+            "tap @UICommonPopup/Window/OK\nwait 0.6\ntap @UISetting/Window/Close\nwait 0.6\n" +
+            "tap @WorkRoomButton\nwait 2\nscreenshot " + shot("work_room").string() + "\n" +
+            "tap @UIWorkingRoom/Window/Close\nwait 0.6\ntap @MailButton\nwait 0.5\nscreenshot " + shot("mail").string() + "\n" +
+            "tap @MailLetter/Window/OK\nwait 0.6\n";
+    const Outcome second = run("tour", tour);
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Save().LoadLong(gems).value_or(-1), gemsBefore + 1250) << "the coupon's gems are saved";
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp26")), 1)
+        << "with its used flag";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+    for (const char* name : {"tutorial_first_line", "tutorial_last_line", "tutorial_read", "menu_Enchant", "menu_MyRoom",
+                             "menu_Mercenary", "menu_Shop", "menu_Weapon", "settings", "coupon_question",
+                             "coupon_redeemed", "work_room", "mail"})
+        ExpectPicture(shot(name));
+}
+
+TEST_F(ExecutableTest, ARunThreeHoursAfterTheLastIsPaidItsTimeAwayOnce) {
+    // Aim the taps with the logo scene's and Main's own layout.
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    const std::string tapField = TapOn("NameField");
+    const std::string tapConfirm = TapOn("NameMaker/Window/Confirm");
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }, 3));
+    Game().Frames(2);
+    const std::string tapGemBox = TapOn("Reward_5/Button");
+    const std::string tapGoldBuff = TapOn("Reward_0/Button");
+    const std::string tapSpeed = TapOn("GameSpeed/Button");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapResultOk = TapOn("UICommonPopup2/Window/OK");
+    Game().Find("UIEnterPopup/Popup")->SetActive(true); // laid out only while shown
+    Game().RunFor(1);
+    const std::string tapTake = TapOn("UIEnterPopup/Popup/Window/OK");
+    session.reset();
+    // The board's tutorial was seen on this phone before: its dialog would take the taps.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("Weapon", 1));
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    const std::filesystem::path firstShot = ScreenshotPath("executable_timers_first_run.png");
+    const Outcome first =
+        RunScript("timers_first", "frames 3\n" + tapStart + "frames 2\n" + tapField + "type 하늘\n" + tapConfirm + "frames 3\n" +
+                                      "tap 360 640\nwait 2\n" + tapGemBox + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk +
+                                      "wait 1\n" + tapGoldBuff + "wait 1\n" + tapYes + "wait 1\n" + tapResultOk + "wait 1\n" + tapSpeed + "wait 2\n" +
+                                      "screenshot " + firstShot.string() + "\nwait 61\n");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectPicture(firstShot);
+
+    const auto stored = [this](std::string_view file, std::string_view tag) {
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(data));
+        const std::optional<std::int64_t> value = engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(file, tag));
+        const int speed = engine::Stores::Prefs().GetInt("Speedx2", -1);
+        engine::Stores::Close();
+        EXPECT_TRUE(engine::Stores::Open(folder.Path()));
+        return std::pair{value.value_or(-1), speed};
+    };
+    const auto [gemsAfterFirst, speed] = stored(game::SaveData::filename, "_gemCount");
+    EXPECT_EQ(gemsAfterFirst, 900 + 240) << "the free gem box";
+    EXPECT_EQ(speed, 1) << "double speed is kept";
+    const std::int64_t goldAfterFirst = stored(game::SaveData::filename, "_goldCount").first;
+    const int stage = static_cast<int>(stored(game::SaveData::filename, "Stage").first);
+    ASSERT_GT(stored(game::StoredTimes::filename, "FREE_GEM_BOX").first, 0);
+
+    // Three hours after the first run's last minute: the return popup pays 180 minutes.
+    const std::filesystem::path popupShot = ScreenshotPath("executable_timers_return_popup.png");
+    const std::filesystem::path paidShot = ScreenshotPath("executable_timers_paid.png");
+    const Outcome second = RunScript("timers_second",
+                                     "frames 3\n" + tapStart + "frames 3\nwait 1\nscreenshot " + popupShot.string() + "\n" +
+                                         tapTake + "wait 1\nscreenshot " + paidShot.string() + "\n",
+                                     "2026-12-23T12:01:40");
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectPicture(popupShot);
+    ExpectPicture(paidShot);
+    const std::int64_t perMinute = 50 + 3LL * stage;
+    const std::int64_t goldAfterSecond = stored(game::SaveData::filename, "_goldCount").first;
+    EXPECT_GE(goldAfterSecond - goldAfterFirst, 180 * perMinute);
+    EXPECT_EQ(Log().find("[error]"), std::string::npos) << Log();
+
+    // Started once more at once: nothing more to pay.
+    const Outcome third = RunScript("timers_third", "frames 3\n" + tapStart + "frames 3\nwait 1\n" + tapTake + "wait 1\n",
+                                    "2026-12-23T12:03:00");
+    ASSERT_EQ(third.exitCode, 0) << third.output;
+    EXPECT_LT(stored(game::SaveData::filename, "_goldCount").first - goldAfterSecond, 180 * perMinute);
 }
 
 TEST_F(ExecutableTest, TheLogosMergeGameIsThePuzzleWithAChainAPowerUpAndTheWayBack) {
@@ -443,6 +536,129 @@ TEST_F(ExecutableTest, AHeadlessRunThatCannotSavePlaysOnSaysSoAndExitsThree) {
     const Outcome room = Run("", play);
     EXPECT_EQ(room.exitCode, 0) << room.output;
     EXPECT_GT(storedGold(), before) << "the same minute, saved";
+}
+
+// A strong returning player takes the boss trip twice through the executable: the first fight
+// is won and pays its gems back in "Main", the second is given up.
+TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
+    constexpr std::int64_t kGold = 1'000'000;
+    // The player's save, written into the run's data folder as the game writes it.
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"}) ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 1));
+    {
+        engine::World world;
+        ASSERT_TRUE(game::GameDataManager::Create());
+        game::SaveData* save = nullptr;
+        {
+            engine::World::Batch batch;
+            save = engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
+        }
+        // Past every content lock, and parked below a boss so that no kill in "Main" moves the
+        // stage on (no unlock speech takes the taps meant for the boss button).
+        save->Stage = 61;
+        save->BossChallenge = 1;
+        save->Level = 10;
+        save->myWeapon = 10;
+        save->SaveGold(kGold);
+        ASSERT_TRUE(save->TotalSaveData());
+    }
+    const std::int64_t price1 = game::BossStageRules::EnterPrice(0), price2 = game::BossStageRules::EnterPrice(1);
+    const std::int64_t reward = game::BossStageRules::Reward(1);
+    game::GameDataManager::Destroy();
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+
+    // Aim the taps with the scenes' own layout.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("MyName", "하늘"));
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    Game().Tap("GameStart");
+    ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene("Main"); }));
+    Game().Frames(2);
+    const std::string tapBoss = TapOn("BossStageButton");
+    const std::string tapYes = TapOn("UICommonPopup/Window/Yes");
+    const std::string tapOk = TapOn("UICommonPopup/Window/OK");
+    ASSERT_TRUE(engine::SceneManager::LoadScene(game::MainBossScene::kName));
+    Game().Frames(2);
+    const std::string tapGiveUp = TapOn("BossExitButton");
+    session.reset();
+
+    const auto shot = [](const char* name) { return ScreenshotPath(std::string("executable_boss_") + name + ".png"); };
+    const std::string script =
+        "frames 3\n" + tapStart + "wait 1\n" +
+        // The first trip: pay, fight, win, back with the gems.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\nwait 2\nscreenshot " + shot("fight").string() + "\n" +
+        "wait 6\nscreenshot " + shot("clock").string() + "\n" + "wait 30\nscreenshot " + shot("win").string() + "\n" +
+        tapOk + "wait 1\nscreenshot " + shot("back_with_gems").string() + "\n" +
+        // The second: pay, give up at once.
+        tapBoss + "wait 0.5\n" + tapYes + "wait 1.5\n" + tapGiveUp + "frames 30\nscreenshot " + shot("give_up").string() +
+        "\n" + tapYes + "frames 2\nwait 2\nscreenshot " + shot("after_give_up").string() + "\nquit\n";
+    const Outcome run = RunScript("boss", script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string runLog = Log();
+    const std::size_t firstBoss = runLog.find("scene \"MainBoss\"");
+    ASSERT_NE(firstBoss, std::string::npos) << runLog;
+    const std::size_t back = runLog.find("scene \"Main\"", firstBoss);
+    ASSERT_NE(back, std::string::npos) << runLog;
+    const std::size_t secondBoss = runLog.find("scene \"MainBoss\"", back);
+    ASSERT_NE(secondBoss, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", secondBoss), std::string::npos) << runLog;
+    EXPECT_EQ(runLog.find("[error]"), std::string::npos) << runLog;
+    for (const char* name : {"fight", "clock", "win", "back_with_gems", "give_up", "after_give_up"}) ExpectPicture(shot(name));
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    const auto stored = [](std::string_view tag) {
+        return engine::Stores::Save().LoadLong(engine::SaveStore::Identifier(game::SaveData::filename, tag));
+    };
+    EXPECT_EQ(engine::Stores::Save().LoadInt(engine::SaveStore::Identifier(game::SaveData::filename, "ListTemp0")), 1)
+        << "one fight won, one given up";
+    EXPECT_EQ(stored("_gemCount"), 900 + reward);
+    // Both prices paid; the only gold earned is Main's few kills of the parked stage (far less
+    // than a price), so one price missing or taken twice would show.
+    const std::int64_t paid = kGold - price1 - price2;
+    EXPECT_GE(stored("_goldCount").value_or(0), paid);
+    EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
+}
+
+TEST_F(ExecutableTest, StartedInThePuzzleAPowerUpThenTheRoundEndsAndLeadsToMain) {
+    // Cells are where the scene lays them out; aim at one with the scene in this process.
+    Start();
+    ASSERT_TRUE(game::StartInScene(game::ZentileScene::kName));
+    Game().Frames(2);
+    Game().Tap("Play");
+    const engine::Vec2 cell = engine::Screen::ToTarget(game::Zentile::test::ScreenOf({3, 3}));
+    const std::string tapCell = "tap " + std::to_string(static_cast<int>(cell.x)) + " " + std::to_string(static_cast<int>(cell.y)) + "\n";
+    session.reset();
+
+    const std::filesystem::path played = ScreenshotPath("executable_zentile_destroyed.png");
+    const std::filesystem::path roundEnd = ScreenshotPath("executable_zentile_round_end.png");
+    const std::filesystem::path main = ScreenshotPath("executable_zentile_back_in_main.png");
+    std::ofstream(folder / "zentile.txt") << "frames 3\ntap @Play\nframes 2\ntap @Destroy\n" + tapCell + "wait 1\nscreenshot " +
+                                                 played.string() + "\nwait 60\nscreenshot " + roundEnd.string() +
+                                                 "\ntap @OK\nframes 3\nscreenshot " + main.string() + "\n";
+    const Outcome outcome = Run("", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --start-scene MainZentile --script " +
+                                        Quoted(folder / "zentile.txt"));
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string runLog = Log();
+    const std::size_t started = runLog.rfind("starting in scene MainZentile");
+    ASSERT_NE(started, std::string::npos) << runLog;
+    EXPECT_NE(runLog.find("scene \"Main\"", started), std::string::npos) << "the round's end leads to Main\n" << runLog;
+    ExpectPicture(played);
+    ExpectPicture(roundEnd);
+    ExpectPicture(main);
+
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(data));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_POWERUPS"), 2) << "the destroy power-up cost one";
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_COINS", 0), 0) << "a round without points pays nothing";
+    engine::Stores::Close();
+    ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }
 
 } // namespace

@@ -55,6 +55,7 @@ public:
 
     engine::World& World() { return _world; }
     engine::NullAudioDevice& Speakers() { return *_speakers; }
+    engine::EventSystem& Events() { return _events; }
 
     void Frames(long long frames) { _driver.StepFrames(frames); }
     void RunFor(double gameSeconds) { _driver.RunFor(gameSeconds); }

@@ -10,6 +10,7 @@
 #include "game/battle/game_manager.h"
 #include "game/data/mercenary_resource_data_table.h"
 #include "game/scenes/main_menus_builder.h"
+#include "game/shop/ui_shop.h"
 #include "game/ui/ui_bottom_tab.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_my_info.h"
@@ -235,12 +236,40 @@ TEST_F(MainMenusTest, TopTalkSpeaksForTheBossStageTheMenuOrIdlyAndNeverOverItsOw
         EXPECT_NEAR(ownLines, kDraws * 0.4, kDraws * 0.08) << family.prefix;
     }
 
+    // Past the first mercenary's stage, a fifth of the lines speak of the mercenaries.
+    Save().Stage = first->AbleStage + ((first->AbleStage + 1) % 10 == 0 ? 2 : 1);
+    const std::set<std::string> withMercenary = Family("WithMercenary_CharacterSpeech_", 20);
+    int mercenaryLines = 0;
+    constexpr int kDraws = 1000;
+    for (int i = 0; i < kDraws; ++i) mercenaryLines += withMercenary.count(said()) ? 1 : 0;
+    EXPECT_NEAR(mercenaryLines, kDraws * 0.2, kDraws * 0.05);
+
     // A bubble that still shows is left alone.
     bubble->SetActive(false);
     Ui().TopTalk();
     const std::string shown = Game().TextOf("TopTalk/TopTalkText");
     for (int i = 0; i < 10; ++i) Ui().TopTalk();
     EXPECT_EQ(Game().TextOf("TopTalk/TopTalkText"), shown);
+}
+
+TEST_F(MainMenusTest, ADeepLinkOpensTheShopOnTheAskedPage) {
+    StartInMain();
+    ReachStage(70);
+    for (int page : {2, 0, 3}) {
+        Ui().DeepLinkSelectMenu(static_cast<int>(eMenu::Shop), page);
+        Game().Frames(1);
+        ASSERT_TRUE(Ui().ShopMenu());
+        const auto* shop = Ui().ShopMenu()->GetComponentInChildren<game::UIShop>();
+        ASSERT_TRUE(shop);
+        for (int i = 0; i < game::UIShop::kTabCount; ++i)
+            EXPECT_EQ(shop->_arrPanel[static_cast<std::size_t>(i)]->ActiveSelf(), i == page) << page << " " << i;
+    }
+}
+
+TEST_F(MainMenusTest, TheMiniGameButtonLoadsThePuzzleScene) {
+    StartInMain();
+    Game().Tap("MiniGameButton");
+    EXPECT_TRUE(Game().StepUntil([] { return GameSession::InScene(UIManager::kZentileScene); }, 5));
 }
 
 TEST_F(MainMenusTest, TheBubbleComesByItselfEveryFewSecondsAndHidesAgain) {

@@ -1,10 +1,14 @@
 // The number-merge puzzle as a player meets it: from "Main" through the menu into "MainZentile"
 // and back when the round is over, and from the logo screen's "머지 게임" into free play and back.
 // Each step leaves a screenshot in the build folder.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/paths.h"
 #include "engine/core/time.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
 #include "engine/store/stores.h"
 #include "game/puzzle/game_manager.h"
 #include "game/puzzle/grid_item_manager.h"
@@ -65,6 +69,15 @@ TEST_F(PuzzleSceneTest, FromMainThroughTheMenuARoundOfPlayAndBackToMain) {
 
     game.Tap("Play");
     ASSERT_EQ(Gm().State(), GameState::Playing);
+    // Every picture of the scene is drawn: the tiles' weapons, plates and outlines, the interface.
+    for (const engine::SpriteRenderer* sprite : game.World().FindObjectsOfType<engine::SpriteRenderer>()) {
+        if (!sprite->Sprite()) continue;
+        EXPECT_FALSE(sprite->Sprite()->IsPlaceholder()) << sprite->Sprite()->Path();
+    }
+    for (const engine::Image* image : game.World().FindObjectsOfType<engine::Image>(true)) {
+        if (!image->Sprite()) continue;
+        EXPECT_FALSE(image->Sprite()->IsPlaceholder()) << image->Sprite()->Path();
+    }
     EXPECT_GT(MergeAChain(), 0);
     game.Frames(8);
     Shot("round_merge");
@@ -129,6 +142,34 @@ TEST_F(PuzzleSceneTest, FromTheLogoIntoFreePlayAndBackToTheLogo) {
     ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::LogoScene::kName); }, 3));
     game.Frames(2);
     Shot("free_back_at_logo");
+}
+
+TEST_F(PuzzleSceneTest, TheMovesAreHeardUntilTheSoundIsSwitchedOff) {
+    Start();
+    GameSession& game = Game();
+    game.Frames(2);
+    game.Tap("MergeGame");
+    ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::MergeGameScene::kName); }, 3));
+    game.Frames(1);
+    game.Tap("Play");
+    const auto heard = [&game](const std::string& name) {
+        const std::vector<std::string> played = game.Speakers().PlayedNames();
+        return std::count(played.begin(), played.end(), "Zentile/" + name);
+    };
+    EXPECT_GT(heard("background"), 0) << "the puzzle's music";
+    ASSERT_GT(MergeAChain(), 0);
+    EXPECT_GT(heard("dragging"), 0);
+    EXPECT_EQ(heard("match"), 1);
+    EXPECT_GT(heard("fillDownCell"), 0);
+
+    game.Tap("Settings");
+    game.Tap("Sound");
+    game.Tap("MenuClose");
+    game.Speakers().ClearHistory();
+    game.RunFor(1);
+    ASSERT_GT(MergeAChain(), 0);
+    EXPECT_EQ(heard("match"), 0) << "muted";
+    EXPECT_EQ(heard("dragging"), 0) << "muted";
 }
 
 } // namespace

@@ -110,18 +110,20 @@ TEST_F(Bodies, ContactKindFollowsTheCollidersAndTheBody) {
 }
 
 TEST_F(Bodies, AHandlerThatDestroysTheBodyOnItsFirstHitEndsTheContact) {
+    // The count lives outside the fuse, which is gone once the frame ends.
     struct Fuse : Component, ICollisionHandler2D {
-        int hits = 0;
+        int* hits = nullptr;
         void OnCollisionEnter2D(Collider2D&) override {
-            ++hits;
+            ++*hits;
             Object::Destroy(gameObject());
         }
     };
+    int hits = 0;
     Rigidbody2D* ball = Ball("Ball", {-1, 0, 0}, {1, 0});
-    Fuse* fuse = ball->gameObject()->AddComponent<Fuse>();
+    ball->gameObject()->AddComponent<Fuse>()->hits = &hits;
     Solid("Wall", {0, 0, 0});
     Step();
-    EXPECT_EQ(fuse->hits, 1);
+    EXPECT_EQ(hits, 1);
     Step(3);
     EXPECT_EQ(contacts.ContactCount(), 0u);
     EXPECT_EQ(journal, (Journal{"Ball hits Wall", "Wall hits Ball", "Ball leaves Wall", "Wall leaves Ball"}));

@@ -10,6 +10,8 @@
 #include "engine/input/input_system.h"
 #include "engine/script/script.h"
 #include "engine/script/script_player.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/core/game_object.h"
 
 using namespace engine;
 
@@ -90,6 +92,11 @@ TEST(ScriptParse, BadLinesNameTheLineAndTheFault) {
         {"frames 9223372036854775807", "frames needs a whole number"},
         {"type", "type needs a text"},
         {"back 1", "takes no arguments"},
+        {"tap @", "@ needs an object name"},
+        {"drag 1 @A 3 4", "\"@A\" splits a point"},
+        {"tap @A @B", "tap needs X Y or @NAME"},
+        {"drag @A", "drag needs at least two points"},
+        {"wait @A", "wait takes no @NAME"},
     };
     for (const Case& c : cases) {
         auto parsed = Script::Parse(c.text);
@@ -146,6 +153,63 @@ TEST_F(Player, AFailedScreenshotStopsTheRunWithTheReason) {
     EXPECT_TRUE(player->Finished());
     EXPECT_NE(player->Error().find("disk full"), std::string::npos);
     EXPECT_TRUE(played.empty());
+}
+
+TEST(ScriptParse, NamedPointsStandWhereCoordinatesWould) {
+    auto script = Script::Parse("tap @Tab_Shop\ndrag @Board/Cell0 10 20 @Board/Cell1\n");
+    ASSERT_TRUE(script) << script.Message();
+    const auto& c = script.Value().Commands();
+    EXPECT_EQ(c[0].targets, (std::vector<std::string>{"Tab_Shop"}));
+    EXPECT_EQ(c[1].points.size(), 3u);
+    EXPECT_EQ(c[1].targets, (std::vector<std::string>{"Board/Cell0", "", "Board/Cell1"}));
+    EXPECT_EQ(c[1].points[1], (Vec2{10, 20}));
+}
+
+// "Panel" with the buttons "Panel/Ok" and a hidden "Panel/Gone", and two root objects named
+// "Far": a hidden one first, then an active one elsewhere on the screen.
+struct NamedPlayer : Player {
+    static GameObject* Rect(const char* name, GameObject* parent, Vec2 position, Vec2 size) {
+        GameObject* object = GameObject::Create(name, parent);
+        RectTransform* rect = RectTransform::Ensure(object);
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        return object;
+    }
+    static Vec2 CentreOf(const GameObject* object) { return object->GetComponent<RectTransform>()->ScreenRect().Center(); }
+    void SetUp() override {
+        Player::SetUp();
+        GameObject* panel = Rect("Panel", nullptr, {360, 640}, {400, 400});
+        ok = Rect("Ok", panel, {50, 80}, {100, 50});
+        Rect("Gone", panel, {0, 0}, {100, 50})->SetActive(false);
+        Rect("Far", nullptr, {0, 0}, {10, 10})->SetActive(false);
+        far = Rect("Far", nullptr, {600, 1000}, {20, 20});
+    }
+    GameObject* ok = nullptr;
+    GameObject* far = nullptr;
+};
+
+TEST_F(NamedPlayer, ANamedPointIsTheCentreOfTheActiveObjectWhenItsCommandIsDue) {
+    ASSERT_NE(CentreOf(ok), CentreOf(far));
+    auto player = Play("tap @Panel/Ok\ndrag @Far @Panel/Ok\n");
+    driver.StepFrames(10);
+    ASSERT_TRUE(player->Finished());
+    EXPECT_TRUE(player->Error().empty()) << player->Error();
+    ASSERT_EQ(played.size(), 5u);
+    EXPECT_EQ(played[0].at, CentreOf(ok));
+    EXPECT_EQ(played[1].at, CentreOf(ok));
+    EXPECT_EQ(played[2].at, CentreOf(far)) << "the active one of the two objects named Far";
+    EXPECT_EQ(played[4].at, CentreOf(ok));
+}
+
+TEST_F(NamedPlayer, AMissingOrHiddenObjectStopsTheScriptWithItsName) {
+    for (const char* text : {"tap @Panel/Gone\ntap 1 1\n", "tap @Nowhere\ntap 1 1\n", "tap @Panel/Nothing\n"}) {
+        played.clear();
+        auto player = Play(text);
+        driver.StepFrames(4);
+        EXPECT_TRUE(player->Finished()) << text;
+        EXPECT_NE(player->Error().find("line 1: no active interface object @"), std::string::npos) << player->Error();
+        EXPECT_TRUE(played.empty()) << text;
+    }
 }
 
 } // namespace

@@ -44,7 +44,6 @@ protected:
 
     void TearDown() override {
         engine::Time::SetTimeScale(1);
-        BossTrip::Reset();
         MainBattleTest::TearDown();
     }
 
@@ -81,6 +80,12 @@ protected:
             if (mercenary) mercenary->SetActive(false);
     }
     void KillBoss() { Gm().OnAttackHero(Gm().CurMonsterHp()); }
+    // A finger on a popup's button once the popup has opened: the press lands inside a frame,
+    // as a player's does (a scene load it asks for then waits for the frame's end).
+    void Press(const engine::Handle<engine::GameObject>& button) {
+        RunFor(0.5);
+        Main().Tap(*button);
+    }
     static UIStageInfo& Stage() { return *UIStageInfo::Instance(); }
 };
 
@@ -96,6 +101,10 @@ TEST_F(BossFlowTest, TheButtonNamesTheFightAndItsPriceAndTheExactPriceIsEnough) 
     const std::int64_t price = BossStageRules::EnterPrice(0);
     EXPECT_EQ(price, 5000 + 2000) << "the shipped constants: base plus one step for fight 1";
     Save().SaveGold(price);
+    // Boss fights open at stage 40 (the content lock over the button).
+    Save().Stage = 40;
+    Gm().InitContentsUnLock(Save().Stage);
+    Frames(1);
     Main().Tap(*BossButton().gameObject());
     ASSERT_TRUE(PopupShowing());
     EXPECT_EQ(Popup().Info(), Util_String::Format(Local("Boss_PopupText_Enter"), {std::to_string(price), "1"}));
@@ -184,7 +193,7 @@ TEST_F(BossFlowTest, AKillAt59Point9SecondsWinsAndTheClockStops) {
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossWin"), 1) << "both copies die, the win counts once";
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossLose"), 0);
 
-    Popup().OnOk();
+    Press(Popup()._okBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GemCount(), gems + reward) << "OK pays nothing more";
 }
@@ -209,8 +218,8 @@ TEST_F(BossFlowTest, AKillAtAnyPointOfTheWinFindsBothTheBossStageAndItsGemsOrNei
     ASSERT_TRUE(StepUntil(PopupShowing, 1));
     RunFor(5);
     EXPECT_EQ(stored(), after) << "killed while the reward popup waits for OK";
-    Popup().OnOk();
-    EXPECT_EQ(stored(), after) << "killed on OK, before \"Main\" loads";
+    Press(Popup()._okBtn);
+    EXPECT_EQ(stored(), after) << "killed on OK";
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     Frames(2);
     EXPECT_EQ(stored(), after) << "back in \"Main\"";
@@ -260,7 +269,7 @@ TEST_F(BossFlowTest, AtSixtySecondsTheFightIsLostHitsStopCountingAndTheLossPopup
     const auto played = Main().Speakers().PlayedNames();
     EXPECT_EQ(std::count(played.begin(), played.end(), "BossLose"), 1);
 
-    Popup().OnOk();
+    Press(Popup()._okBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GetBossStage(), 3);
     EXPECT_EQ(StoredBossStage(), 3);
@@ -294,41 +303,46 @@ TEST_F(BossFlowTest, GiveUpStopsTheGameNoResumesAtThePreferredSpeedYesGoesBack) 
     }
     const std::int64_t gold = Save().GoldCount();
     exit.OnClick();
-    Popup().OnYes();
+    Press(Popup()._yesBtn);
     ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 1));
     EXPECT_EQ(Save().GetBossStage(), 0);
     EXPECT_EQ(Save().GoldCount(), gold);
 }
 
-// Every way back to "Main" restores the speed the player entered at (2 here), the give-up
-// that stopped the game included.
-TEST_F(BossFlowTest, EveryWayBackRestoresTheSpeedOfTheEntry) {
+// Every way back to "Main" puts back the speed the player chose ("Speedx2" 1: double), the
+// give-up that stopped the game included; an unknown stored speed comes back as normal speed,
+// which the speed control of "Main" would leave as it found it.
+TEST_F(BossFlowTest, EveryWayBackRestoresTheChosenSpeed) {
     const std::vector<std::pair<const char*, std::function<void()>>> ways = {
         {"win", [this] {
              KillBoss();
              ASSERT_TRUE(StepUntil(PopupShowing, 3));
-             Popup().OnOk();
+             Press(Popup()._okBtn);
          }},
         {"loss", [this] {
              ASSERT_TRUE(StepUntil(PopupShowing, 70));
-             Popup().OnOk();
+             Press(Popup()._okBtn);
          }},
         {"give-up", [this] {
              World().FindObjectOfType<UIBossExitButton>()->OnClick();
-             Popup().OnYes();
+             Press(Popup()._yesBtn);
          }},
     };
-    for (const auto& [name, leave] : ways) {
-        SCOPED_TRACE(name);
-        LoadMain(kStep); // the stores carry on from the last way: the boss stage may have grown
-        Save().SaveGold(BossStageRules::EnterPrice(Save().GetBossStage()));
-        engine::Time::SetTimeScale(2);
-        EnterBoss();
-        leave();
-        ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 2));
-        EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 2.0f);
-        TearDown();
-        SetUp();
+    for (const auto& [preference, timeScale] : {std::pair{1, 2.0f}, std::pair{7, 1.0f}}) {
+        for (const auto& [name, leave] : ways) {
+            SCOPED_TRACE(std::string(name) + ", Speedx2 " + std::to_string(preference));
+            ASSERT_TRUE(engine::Stores::Prefs().SetInt("Speedx2", preference));
+            LoadMain(kStep); // the stores carry on from the last way: the boss stage may have grown
+            Save().SaveGold(BossStageRules::EnterPrice(Save().GetBossStage()));
+            EnterBoss();
+            leave();
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), timeScale) << "as the way back is taken";
+            ASSERT_TRUE(StepUntil([] { return InScene("Main"); }, 2));
+            Frames(2);
+            EXPECT_FLOAT_EQ(engine::Time::TimeScale(), timeScale) << "in \"Main\"";
+            TearDown();
+            SetUp();
+        }
     }
 }
 

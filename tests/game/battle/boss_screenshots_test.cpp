@@ -8,7 +8,6 @@
 
 #include "engine/core/scene_manager.h"
 #include "game/battle/boss_stage_rules.h"
-#include "game/battle/boss_trip.h"
 #include "game/battle/ui_boss_stage_button.h"
 #include "game/scenes/main_boss_scene.h"
 #include "game/ui/ui_common_popup.h"
@@ -27,10 +26,6 @@ std::filesystem::path ScreenshotPath(const std::string& name) {
 class BossScreenshotsTest : public MainBattleTest {
 protected:
     static constexpr double kStep = 1.0 / 60;
-    void TearDown() override {
-        BossTrip::Reset();
-        MainBattleTest::TearDown();
-    }
     bool StepUntil(const std::function<bool()>& done, double seconds) {
         for (long long i = 0; i < static_cast<long long>(seconds / kStep) && !done(); ++i) Frames(1);
         return done();

@@ -80,6 +80,8 @@ public:
     const engine::Status& Status() const { return _status; }
     engine::World& World() { return _world; }
     engine::FrameDriver& Driver() { return _driver; }
+    const engine::EventSystem& Events() const { return _events; }
+    engine::InputSystem& Input() { return _input; }
     // What the silent speakers were asked to play, in order.
     const engine::NullAudioDevice& Speakers() const { return *_speakers; }
 
@@ -116,6 +118,13 @@ public:
     }
     static engine::Vec2 CentreOf(const engine::GameObject& object) {
         return object.GetComponent<engine::RectTransform>()->ScreenRect().Center();
+    }
+
+    // Draws the screen as it is now (without saving it); false without a headless screen.
+    bool RenderFrame() {
+        if (!_renderer) return false;
+        _renderer->RenderFrame();
+        return true;
     }
 
     // Draws the screen as it is now into a PNG.

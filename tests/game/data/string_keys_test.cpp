@@ -186,7 +186,7 @@ KeyList BuildUsedKeys() {
                  "Banner_LastBossCome", "Banner_BossLoss",
                  "Setting_Exit_GuideText", "CommonPopup_Coupon_ListBroken", "CommonPopup_CloudLoad_Fail"});
     // Titles of the main scene's side panels and buttons.
-    list.AddAll({"WorkingRoom_Title", "Mail_Title", "Main_MiniGame"});
+    list.AddAll({"WorkingRoom_Title", "WorkingRoom_Shop", "Mail_Title", "Main_MiniGame"});
 
     return list;
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/audio_manager.h"
+#include "game/save/legacy_time_text.h"
+#include "game/save/stored_times.h"
 #include "startup_fixture.h"
 
 namespace game {
@@ -159,6 +161,15 @@ TEST_F(LogoManagerTest, DeletingTheNameForgetsEveryPreferenceButNotTheSave) {
     EXPECT_EQ(AudioManager::instance->soundOn(), 1);
     EXPECT_EQ(audio.GetCategory("BGM")->Volume(), 1.0f);
     EXPECT_EQ(audio.GetCategory("SFX")->Volume(), 1.0f);
+}
+
+TEST_F(LogoManagerTest, DeletingTheNameKeepsTheRewardTimesAnOlderVersionStoredAsPreferences) {
+    const engine::DateTime next = engine::DateTime::FromCivil(2030, 1, 2, 3, 4, 5);
+    ASSERT_TRUE(Stores::Prefs().SetString("FREE_GEM_BOX", game::LegacyTimeText::Format(next, engine::Clock::UtcOffsetSeconds())));
+    StartLogo();
+    logo->OnDeleteName();
+    EXPECT_FALSE(Stores::Prefs().HasKey("FREE_GEM_BOX"));
+    EXPECT_EQ(game::StoredTimes::Get("FREE_GEM_BOX"), next);
 }
 
 TEST_F(LogoManagerTest, SignsInOneSecondAfterTheSceneStartsAndOnlyLogs) {

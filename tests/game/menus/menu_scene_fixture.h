@@ -1,7 +1,8 @@
 #pragma once
-// A growth menu as "Main" holds it, on the shipped tables: an overlay canvas with the common
-// popups and the toast, the interface controller, the drawn art, a silent audio controller that
-// keeps what it played, input with the event system for real taps, and a player.
+// A growth menu as "Main" holds it, on the shipped tables: a menu canvas, above it a message
+// canvas with the common popups, the toast and the character dialogs, the interface controller,
+// the drawn art, a silent audio controller that keeps what it played, input with the event
+// system for real taps, and a player.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,15 +46,17 @@ protected:
         PopupArt::Register();
         InterfaceSounds::Register(audio);
         engine::World::Batch batch;
-        canvas = engine::GameObject::Create("Canvas");
-        engine::RectTransform::Ensure(canvas);
-        // Above the template canvases, as Main's message overlay draws above its camera canvases.
-        canvas->AddComponent<engine::Canvas>()->SetSortingOrder(200);
+        // As in Main: the menus on one canvas, the messages on one drawn above it.
+        engine::GameObject* menus = Canvas("MenuCanvas", 100);
+        canvas = Canvas("MessageCanvas", 200);
         ui = engine::GameObject::Create("UIManager")->AddComponent<UIManager>();
-        place = UiBuilder::Fill(canvas, "MenuPlace", 0, 140, 0, 720);
+        place = UiBuilder::Fill(menus, "MenuPlace", 0, 140, 0, 720);
         popups = CommonPopupsBuilder::BuildCommonPopups(canvas);
         toast = MessageOverlaysBuilder::BuildToast(canvas);
+        ui->_playerDialog = CharacterDialogBuilder::BuildCharacterDialog(canvas);
         ui->_selectDialog = CharacterDialogBuilder::BuildSelectDialog(canvas);
+        ui->_playerDialog->gameObject()->SetActive(false);
+        ui->_selectDialog->gameObject()->SetActive(false);
     }
     void TearDown() override {
         MenusFixture::TearDown();
@@ -61,6 +64,12 @@ protected:
         engine::SpriteProvider::ClearRegistry();
     }
 
+    static engine::GameObject* Canvas(const char* name, int order) {
+        engine::GameObject* root = engine::GameObject::Create(name);
+        engine::RectTransform::Ensure(root);
+        root->AddComponent<engine::Canvas>()->SetSortingOrder(order);
+        return root;
+    }
     // Runs a builder as a scene load does: its components wake once it has returned.
     template <typename Build>
     static auto Built(Build&& build) {
@@ -100,21 +109,19 @@ protected:
 
     static bool Shown(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
     static std::string Local(std::string_view key) { return GameDataManager::instance()->GetStringData(key); }
-    // The character lines said since the last call (the interface controller logs each one).
+    // The character line showing, if any; it is taken away as the player's tap would.
     std::vector<std::string> Lines() {
-        std::vector<std::string> said;
-        for (const auto& [level, line] : log.lines)
-            if (line.rfind(kDialogPrefix, 0) == 0) said.push_back(line.substr(kDialogPrefix.size()));
-        log.lines.clear();
-        return said;
+        UIDialog* dialog = ui->_playerDialog.Get();
+        if (!dialog->gameObject()->ActiveSelf()) return {};
+        const std::string line = dialog->_limitVisible->GetText();
+        dialog->gameObject()->SetActive(false);
+        return {line};
     }
     std::vector<std::string> Sounds() {
         std::vector<std::string> played = speakers->PlayedNames();
         speakers->ClearHistory();
         return played;
     }
-
-    static constexpr std::string_view kDialogPrefix = "UIManager dialog: ";
 
     engine::NullAudioDevice* speakers = nullptr;
     engine::AudioController audio{[this] {
@@ -124,8 +131,8 @@ protected:
     }()};
     engine::InputSystem input{world};
     engine::EventSystem events{world, input};
-    engine::GameObject* canvas = nullptr;
-    engine::GameObject* place = nullptr;
+    engine::GameObject* canvas = nullptr; // the messages' canvas
+    engine::GameObject* place = nullptr;  // the menu area
     UIManager* ui = nullptr;
     CommonPopupsBuilder::Popups popups{};
     UIToastPopup* toast = nullptr;

@@ -117,6 +117,7 @@ TEST_F(UIEnchantTest, AGemRowAsksFirstAndChecksTheGemsAtTheAnswer) {
     TapYes();
     EXPECT_EQ(save->GemCount(), 19);
     EXPECT_EQ(save->DicEnchantLevelData[K::SpecialAttack], 0);
+    EXPECT_EQ(Lines(), std::vector<std::string>{Local("MyRoom_ClothHairPopup_NoticeText_GemLack")});
 
     Fund(0, 20);
     Tap(Row(K::SpecialAttack)->BtnGem.Get());
@@ -173,7 +174,7 @@ TEST_F(UIEnchantTest, HoldingAGoldButtonBuysLevelAfterLevelUntilTheGoldRunsOut) 
     EXPECT_EQ(save->GoldCount(), 400);
     EXPECT_EQ(StoredState(), Memory(save)) << "each repetition is stored";
     EXPECT_EQ(Lines(), std::vector<std::string>{Local("MyRoom_ClothHairPopup_NoticeText_GoldLack")})
-        << "the refusal ends the hold; the release adds no tap";
+        << "the refusal ends the hold";
 
     // Plenty of gold: the hold goes on, faster and faster, one purchase per repetition.
     Fund(100'000'000, 0);
@@ -189,9 +190,13 @@ TEST_F(UIEnchantTest, HoldingAChanceRowStopsAtTheFirstLostRoll) {
     Fund(100'000'000, 0);
     Lines();
     Hold(Row(K::RandomAttack)->BtnGold.Get(), 5.0);
-    const std::vector<std::string> lines = Lines();
-    ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines.front(), Local("Dialogue_EnchnatFail"));
+    EXPECT_EQ(Lines(), std::vector<std::string>{Local("Dialogue_EnchnatFail")});
+    // Paid: every level gained, and one lost attempt at the level reached. A tap at the
+    // release would have paid one attempt more.
+    const int reached = save->DicEnchantLevelData[K::RandomAttack];
+    std::int64_t paid = 0;
+    for (int level = 450; level <= reached; ++level) paid += 2000 + static_cast<std::int64_t>(level) * 4000;
+    EXPECT_EQ(100'000'000 - save->GoldCount(), paid);
 }
 
 TEST_F(UIEnchantTest, HoldingAGemButtonAsksOnceAtTheRelease) {

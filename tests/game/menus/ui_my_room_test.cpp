@@ -1,17 +1,22 @@
 // The dressing room from its template: portrait, inventory tabs and slots, trying on and
 // leaving with the confirmation, buying with the refusals in order and the check again at
-// the answer, the affordable mark, and a bought bonus in the character's next hit.
+// the answer, the affordable mark, a bought bonus in the character's and a mercenary's next
+// hit, the tutorial replay and the tab's new mark.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/templates.h"
+#include "engine/store/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/battle/game_manager.h"
-#include "game/battle/player_hit_damage.h"
 #include "game/art/art_paths.h"
+#include "game/battle/game_manager.h"
+#include "game/battle/gladiator.h"
+#include "game/battle/mercenary_hit_damage.h"
+#include "game/battle/player_hit_damage.h"
 #include "game/frame/string_extension.h"
 #include "game/frame/util_string.h"
+#include "game/menus/ui_dress_room_new_mark.h"
 #include "game/menus/ui_item_info_popup.h"
 #include "game/menus/ui_item_slot.h"
 #include "game/menus/ui_my_room.h"
@@ -31,8 +36,8 @@ protected:
         MyRoomTemplate::Register();
     }
     void Open() {
-        room = Built([] {
-            return engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponent<UIMyRoom>();
+        room = Built([&] {
+            return engine::Templates::Instantiate(MyRoomTemplate::kPath)->GetComponentInChildren<UIMyRoom>();
         });
         ASSERT_TRUE(room);
         room->Init();
@@ -240,6 +245,58 @@ TEST_F(UIMyRoomTest, ABoughtCostumeRaisesTheNextHitThroughTheBattleFormula) {
     ASSERT_TRUE(save->IsUnlockHair(1));
     const PlayerHit after = PlayerHitDamage::Calc(gm.CurrentHitStats(), 99, 10.0f);
     EXPECT_FLOAT_EQ(after.Damage, 10.0f * 1.03f);
+}
+
+TEST_F(UIMyRoomTest, ABoughtMercenaryBonusRaisesTheMercenariesNextHit) {
+    save->DicMercenaryData[eMercenary::Gladiator01] = 1;
+    // A mercenary's own view of its hit inputs (inactive: it does not attack here).
+    engine::GameObject* figure = Built([] {
+        engine::GameObject* object = engine::GameObject::Create("Gladiator01");
+        object->SetActive(false);
+        object->AddComponent<Gladiator>()->_type = eMercenary::Gladiator01;
+        return object;
+    });
+    const Hero& hero = *figure->GetComponent<Gladiator>();
+    // A draw of 99 misses the critical chance of level 1 (5.2 %).
+    const MercenaryHit before = MercenaryHitDamage::Calc(hero.CurrentHitStats(), 99, 10.0f);
+    ASSERT_FALSE(before.Critical);
+    EXPECT_FLOAT_EQ(before.Damage, 10.0f);
+
+    Open();
+    Fund(200'000, 0);
+    Tap(room->gameObject()->FindChild("Room/OpenHair"));
+    Tap(SlotOf(eInventoryTab::Hair, 3)->gameObject()); // hair 3: mercenaries +5 % attack for 200,000 gold
+    Tap(info->_btnBuy.Get());
+    TapYes();
+    ASSERT_TRUE(save->IsUnlockHair(3));
+    EXPECT_FLOAT_EQ(MercenaryHitDamage::Calc(hero.CurrentHitStats(), 99, 10.0f).Damage, 10.0f * 1.05f);
+}
+
+TEST_F(UIMyRoomTest, TheTutorialButtonReplaysTheTutorial) {
+    Open();
+    Tap(room->gameObject()->FindChild("Room/Tutorial"));
+    EXPECT_EQ(Lines(), std::vector<std::string>{Local("Tutorlal_MyRoom01")});
+}
+
+TEST_F(UIMyRoomTest, TheNewMarkShowsUntilTheTabIsPressedOnce) {
+    const auto tabWithMark = [&] {
+        return Built([&] {
+            engine::GameObject* tab = UiBuilder::Node(canvas, "Tab_MyRoom", {0.5f, 0}, {0, 70}, {136, 124});
+            UiBuilder::AddButton(tab, "", "", 20, engine::Color::White(), [] {});
+            return MyRoomTemplate::AddNewMark(tab);
+        });
+    };
+    UIDressRoomNewMark* mark = tabWithMark();
+    driver.StepFrames(1);
+    EXPECT_TRUE(Shown(mark->_newMark.Get()));
+    Tap(mark->gameObject());
+    EXPECT_FALSE(Shown(mark->_newMark.Get()));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt(UIDressRoomNewMark::kPreference), 1);
+
+    engine::Object::Destroy(mark->gameObject());
+    UIDressRoomNewMark* again = tabWithMark();
+    driver.StepFrames(1);
+    EXPECT_FALSE(Shown(again->_newMark.Get())) << "pressed once, gone for good";
 }
 
 } // namespace

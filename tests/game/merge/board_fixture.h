@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "game/merge/board_save.h"
 #include "game/merge/drag_and_drop_cell.h"
+#include "game/merge/drag_and_drop_item.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/save_tag_reader.h"

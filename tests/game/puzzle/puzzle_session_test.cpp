@@ -107,6 +107,27 @@ TEST_F(Session, AShortChainOrOneOfTheTopLevelDoesNotMerge) {
     EXPECT_FALSE(session->Press({7, 7}).opened);
 }
 
+TEST_F(Session, AMergeGivesAFreePowerUpByItsChanceOnlyWhenItMerges) {
+    struct Case {
+        float frequency;
+        bool expected;
+    };
+    for (const Case& c : {Case{0, false}, Case{1.5f, true}}) {
+        GridSettings s = Settings(3, 3, 3);
+        s.powerUpFrequency = c.frequency;
+        grid.emplace(s, Levels(5));
+        powerups.emplace(0);
+        session.emplace(*grid, *powerups, score, maxNumber);
+        session->StartGame();
+        grid->SetBoard(MakeBoard({"000", "121", "212"}));
+        // A refused chain never pays one.
+        EXPECT_FALSE(Draw({{0, 0}, {0, 1}}).freePowerUp);
+        EXPECT_EQ(powerups->PowerUps(), 0);
+        EXPECT_EQ(Draw({{0, 0}, {0, 1}, {0, 2}}).freePowerUp, c.expected) << c.frequency;
+        EXPECT_EQ(powerups->PowerUps(), c.expected ? 1 : 0);
+    }
+}
+
 TEST_F(Session, TheBoardEndsWhenTheLastChainIsMergedAndInputStops) {
     // Spawns draw from 0..2 on a 1x3 board; merge until no chain is left.
     Start({"000"});

@@ -65,5 +65,45 @@ TEST_F(StoredTimesTest, AbandonedBatchKeepsNeitherTheGrantNorTheTime) {
     EXPECT_EQ(StoredLong("_gemCount"), gems + 240);
 }
 
+// A full disk during a grant: either nothing is granted, or the grant waits unsaved in memory
+// and the next write stores it together with its time; never the gems without the time.
+TEST_F(StoredTimesTest, AGrantThatCannotBeWrittenIsStoredLaterWithItsTime) {
+    SaveData* save = Start();
+    const std::int64_t gems = save->GemCount();
+    {
+        engine::store_test::FileSizeLimit full(0);
+        (void)save->Batch("Grant", [&] {
+            save->AddGem(240);
+            return static_cast<bool>(StoredTimes::Set("FREE_GEM_BOX", kWhen));
+        });
+    }
+    const bool granted = save->GemCount() == gems + 240;
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX").has_value(), granted);
+    ASSERT_TRUE(save->SaveUnsaved());
+    save = Restart();
+    EXPECT_EQ(save->GemCount(), granted ? gems + 240 : gems);
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX").has_value(), granted);
+    EXPECT_EQ(StoredLong("_gemCount"), save->GemCount());
+}
+
+TEST_F(StoredTimesTest, TheCloudCopyCarriesTheTimesAndANewDeviceReadsThemBack) {
+    SaveData* save = Start();
+    ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
+    const std::string copy = save->GetCloudSaveData();
+    const std::string carried = LegacyTimeText::Format(kWhen, engine::Clock::UtcOffsetSeconds());
+    EXPECT_NE(copy.find("," + carried + ","), std::string::npos) << copy.substr(copy.size() - 120);
+
+    // Another phone: a fresh store, the copy loaded.
+    engine::Object::Destroy(save->gameObject());
+    driver.StepFrames(1);
+    engine::Stores::Close();
+    engine::store_test::ScratchFolder other;
+    ASSERT_TRUE(engine::Stores::Open(other.Path()));
+    save = Start();
+    ASSERT_TRUE(save->LoadCloudData(copy));
+    EXPECT_EQ(StoredTimes::Get("FREE_GEM_BOX"), kWhen);
+    EXPECT_EQ(save->GetCloudSaveData(), copy);
+}
+
 } // namespace
 } // namespace game::save_test

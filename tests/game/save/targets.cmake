@@ -25,3 +25,11 @@ if(IDLEMERGE_FUZZ)
   target_compile_options(save_code_fuzz PRIVATE -fsanitize=fuzzer,address)
   target_link_options(save_code_fuzz PRIVATE -fsanitize=fuzzer,address)
 endif()
+
+# The purchase crash test's child: buys through the player state until the test kills it.
+add_executable(purchase_crash_child ${CMAKE_CURRENT_LIST_DIR}/purchase_crash_child.cpp)
+target_link_libraries(purchase_crash_child PRIVATE game)
+if(TARGET game_tests)
+  add_dependencies(game_tests purchase_crash_child)
+  target_compile_definitions(game_tests PRIVATE PURCHASE_CRASH_CHILD="$<TARGET_FILE:purchase_crash_child>")
+endif()

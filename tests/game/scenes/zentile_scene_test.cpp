@@ -5,8 +5,10 @@
 
 #include "engine/core/application.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
 #include "engine/input/input_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -147,7 +149,9 @@ TEST_F(ZentileSceneTest, AChainDrawnOnTheBoardMergesScoresAndRefills) {
 }
 
 TEST_F(ZentileSceneTest, TheRoundEndsAfterAMinutePaysItsCoinsAndReturnsToMain) {
+    engine::Time::SetTargetFrameRate(60);
     Load(ZentileScene::kName);
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 30) << "the puzzle asks for 30 frames a second";
     // Not pressing play still ends the round.
     driver.RunFor(59);
     EXPECT_FALSE(IsShown("UICommonPopup"));
@@ -158,6 +162,7 @@ TEST_F(ZentileSceneTest, TheRoundEndsAfterAMinutePaysItsCoinsAndReturnsToMain) {
     Tap("OK");
     driver.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(engine::Time::TargetFrameRate(), 60) << "and gives the main game its own back";
 
     // With points, the popup says the coins it paid, and pays them.
     Load(ZentileScene::kName);
@@ -221,6 +226,47 @@ TEST_F(ZentileSceneTest, PowerUpButtonsRefuseWithoutEnergyAndDestroyTakesOneTile
     EXPECT_EQ(Grid().Grid().GetBoard().TileCount(), 42);
 }
 
+TEST_F(ZentileSceneTest, TheChainLineFollowsTheDragAndStepsBackWithIt) {
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+    const std::vector<engine::Vec2> at = Zentile::test::ScreenPath({{0, 0}, {0, 1}, {0, 2}});
+    const auto line = [](ItemPoint p) { return Grid().FindItem(p)->segmentBetweenItems.Get(); };
+    Send(InputEvent::PointerDown(0, at[0]));
+    Send(InputEvent::PointerMove(0, at[1]));
+    ASSERT_EQ(line({0, 0})->PositionCount(), 2u);
+    EXPECT_EQ(line({0, 0})->Positions()[1], Grid().FindItem({0, 1})->gameObject()->Position()) << "drawn to the joined tile";
+    EXPECT_EQ(line({0, 0})->StartColor(), Grid().FindItem({0, 0})->LevelColor());
+    EXPECT_LT(Grid().FindItem({0, 1})->Scale(), Grid().settings.itemScale) << "chained tiles are smaller";
+    Send(InputEvent::PointerMove(0, at[2]));
+    EXPECT_EQ(line({0, 1})->PositionCount(), 2u);
+    Send(InputEvent::PointerMove(0, at[1]));
+    EXPECT_EQ(line({0, 1})->PositionCount(), 2u) << "now drawn to the pointer";
+    EXPECT_EQ(Grid().FindItem({0, 2})->Scale(), Grid().settings.itemScale) << "the stepped-back tile is full size again";
+    EXPECT_EQ(line({0, 2})->PositionCount(), 0u);
+    Send(InputEvent::PointerUp(0, at[1]));
+    EXPECT_EQ(line({0, 0})->PositionCount(), 0u) << "a short chain's lines are cleared";
+    EXPECT_EQ(Grid().FindItem({0, 0})->Scale(), Grid().settings.itemScale);
+}
+
+TEST_F(ZentileSceneTest, AScrambleTakesFourAndHoldsTheBoardForTwoSeconds) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 4));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Tap("Scramble");
+    EXPECT_EQ(Gm().Powerups().PowerUps(), 0);
+    EXPECT_TRUE(Grid().isScrambling);
+    const std::vector<ItemPoint> chain = Grid().Grid().FindPossibleChain();
+    ASSERT_FALSE(chain.empty());
+    Drag(chain);
+    EXPECT_EQ(Gm().Score().Score(), 0) << "touches are ignored while the tiles fly";
+    driver.RunFor(2);
+    EXPECT_FALSE(Grid().isScrambling);
+    EXPECT_EQ(Gm().Powerups().CurrentType(), Zentile::PowerupType::None);
+    Drag(Grid().Grid().FindPossibleChain());
+    EXPECT_GT(Gm().Score().Score(), 0);
+}
+
 TEST_F(ZentileSceneTest, MenuPausesTheBoardAndKeepsTheSoundSwitches) {
     Load(ZentileScene::kName);
     Tap("Play");
@@ -267,6 +313,39 @@ TEST_F(ZentileSceneTest, TheBackKeyAsksBeforeQuitting) {
     EXPECT_TRUE(engine::Application::QuitRequested());
 }
 
+TEST_F(ZentileSceneTest, AtTheGameOverThatMakesItDueTheRatingQuestionOpensTheStorePage) {
+    // Played for days already; each run below ends the fifth game or later.
+    ASSERT_TRUE(engine::Stores::Prefs().SetString("VOLKA_INSTALL_TIMESTAMP", "0"));
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_GAMES_PLAYED", 4));
+    const auto endAGame = [&] {
+        ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 2));
+        Load(ZentileScene::kName);
+        Tap("Play");
+        Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+        Tap("Swap");
+        Drag({{0, 2}, {0, 3}});
+        driver.RunFor(2.1);
+    };
+    // Without a store address there is nothing to rate: no question, no rating button.
+    endAGame();
+    ASSERT_TRUE(IsShown("GameOverView"));
+    EXPECT_FALSE(IsShown("UICommonPopup"));
+    EXPECT_FALSE(IsShown("Rate"));
+
+    AppSettings withStore = AppSettings::Instance();
+    withStore.storePageUrl = "https://store.example/idlemerge";
+    AppSettings::Install(withStore);
+    EXPECT_FALSE(engine::Stores::Prefs().HasKey("VOLKA_LAST_REQUEST_TIME")) << "nothing was asked";
+    endAGame();
+    ASSERT_TRUE(IsShown("UICommonPopup"));
+    EXPECT_EQ(UICommonPopup::instance()->Info(), "게임이 즐거우셨나요?\n스토어에서 평가해 주세요!");
+    driver.RunFor(0.5);
+    Tap("Yes");
+    EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", "https://store.example/idlemerge"}}));
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("VOLKA_LAST_REQUEST_GAMES_PLAYED"), 6);
+    EXPECT_TRUE(IsShown("Rate"));
+}
+
 TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) {
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("HIGHSCORE", 900));
     Load(MergeGameScene::kName);
@@ -280,6 +359,12 @@ TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) 
     Tap("Back");
     driver.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+    // The back key leads the same way.
+    Load(MergeGameScene::kName);
+    Send(InputEvent::KeyDown(engine::Key::Back));
+    driver.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
+    EXPECT_FALSE(engine::Application::QuitRequested());
 }
 
 } // namespace
