@@ -1,4 +1,5 @@
 // The game executable: parses the command line, opens the stores and runs the frame loop.
+#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -56,6 +57,9 @@ int ReportUnsaved() {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file-size limit (a quota) makes a write fail, which the game answers like a full disk,
+    // instead of killing the program with the progress in memory.
+    std::signal(SIGXFSZ, SIG_IGN);
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.options) {
         std::fprintf(stderr, "idlemerge: %s (see --help)\n", parsed.error.c_str());

@@ -23,10 +23,12 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/platform_services.h"
 #include "game/scenes/main_boss_scene.h"
+#include "bench/bench_stores.h"
 #include "tests/game/battle/main_battle_world.h"
 
 namespace {
 
+using game::bench::BenchStores;
 using game::test::MainBattleWorld;
 using Clock = std::chrono::steady_clock;
 
@@ -49,32 +51,17 @@ double ThreadCpuMs() {
 class Trip {
 public:
     Trip() {
-        engine::Log::SetQuiet(true);
-        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::Paths::SetDataDir(_folder);
-        std::filesystem::create_directories(_folder);
-        _opened = engine::Stores::Open(_folder);
-        game::AppSettings offline = game::AppSettings::Defaults();
-        offline.isTestMode = true;
-        game::AppSettings::Install(offline);
-        game::PlatformServices::Install(nullptr);
-        engine::Random::Seed(1);
-        engine::Clock::SetFixed(*engine::DateTime::Parse("2026-12-23T09:00:00"));
-        if (!_opened) return;
+        if (!_stores.Opened()) return;
         _world = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
         if (_world->Status()) Frame();
     }
     ~Trip() {
         _world.reset();
-        MainBattleWorld::ClearRegistries();
-        engine::Stores::Close();
-        game::PlatformServices::Install(nullptr);
-        std::filesystem::remove_all(_folder);
     }
     Trip(const Trip&) = delete;
     Trip& operator=(const Trip&) = delete;
 
-    std::string Error() const { return _opened ? _world->Status().Message() : _opened.Message(); }
+    std::string Error() const { return _stores.Opened() ? _world->Status().Message() : _stores.Opened().Message(); }
     // One frame as the executable runs it: the step, then the drawing.
     void Frame() {
         _world->Driver().StepFrames(1);
@@ -91,9 +78,7 @@ public:
     }
 
 private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("idlemerge-boss-bench-" + std::to_string(::getpid()));
-    engine::Status _opened;
+    BenchStores _stores{BenchStores::Scratch("boss")};
     std::unique_ptr<MainBattleWorld> _world;
 };
 

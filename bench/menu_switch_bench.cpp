@@ -21,10 +21,12 @@
 #include "game/save/save_data.h"
 #include "game/ui/e_menu.h"
 #include "game/ui/ui_manager.h"
+#include "bench/bench_stores.h"
 #include "tests/game/battle/main_battle_world.h"
 
 namespace {
 
+using game::bench::BenchStores;
 using game::test::MainBattleWorld;
 
 constexpr double kStep = 1.0 / 60;
@@ -34,18 +36,7 @@ constexpr double kGoalMs = 1000.0 / 60;
 class MainScreen {
 public:
     MainScreen() {
-        engine::Log::SetQuiet(true);
-        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::Paths::SetDataDir(_folder);
-        std::filesystem::create_directories(_folder);
-        _opened = engine::Stores::Open(_folder);
-        game::AppSettings offline = game::AppSettings::Defaults();
-        offline.isTestMode = true;
-        game::AppSettings::Install(offline);
-        game::PlatformServices::Install(nullptr);
-        engine::Random::Seed(1);
-        engine::Clock::SetFixed(*engine::DateTime::Parse("2026-12-23T09:00:00"));
-        if (!_opened) return;
+        if (!_stores.Opened()) return;
         for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"})
             (void)engine::Stores::Prefs().SetInt(tutorial, 1);
         _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
@@ -55,16 +46,12 @@ public:
     }
     ~MainScreen() {
         _main.reset();
-        MainBattleWorld::ClearRegistries();
-        engine::Stores::Close();
-        game::PlatformServices::Install(nullptr);
-        std::filesystem::remove_all(_folder);
     }
     MainScreen(const MainScreen&) = delete;
     MainScreen& operator=(const MainScreen&) = delete;
 
     std::string Error() const {
-        if (!_opened) return _opened.Message();
+        if (!_stores.Opened()) return _stores.Opened().Message();
         if (!_main->Status()) return _main->Status().Message();
         if (!game::UIManager::instance()) return "no UIManager in Main";
         return "";
@@ -72,9 +59,7 @@ public:
     MainBattleWorld& World() { return *_main; }
 
 private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("idlemerge-menu-bench-" + std::to_string(::getpid()));
-    engine::Status _opened;
+    BenchStores _stores{BenchStores::Scratch("menu")};
     std::unique_ptr<MainBattleWorld> _main;
 };
 

@@ -28,10 +28,12 @@
 #include "game/merge/drag_and_drop_item.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
+#include "bench/bench_stores.h"
 #include "tests/game/battle/main_battle_world.h"
 
 namespace {
 
+using game::bench::BenchStores;
 using game::test::MainBattleWorld;
 using Clock = std::chrono::steady_clock;
 
@@ -51,17 +53,7 @@ std::filesystem::path BenchFolder() {
 class FullBoard {
 public:
     FullBoard() {
-        engine::Log::SetQuiet(true);
-        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::Paths::SetDataDir(_folder);
-        _opened = engine::Stores::Open(_folder);
-        game::AppSettings offline = game::AppSettings::Defaults();
-        offline.isTestMode = true;
-        game::AppSettings::Install(offline);
-        game::PlatformServices::Install(nullptr);
-        engine::Random::Seed(1);
-        engine::Clock::SetFixed(*engine::DateTime::Parse("2026-12-23T09:00:00"));
-        if (!_opened) return;
+        if (!_stores.Opened()) return;
         (void)engine::Stores::Prefs().SetInt("Weapon", 1); // the menu's tutorial was read
         Start();
         game::SaveData& save = *game::SaveData::instance();
@@ -79,16 +71,12 @@ public:
     }
     ~FullBoard() {
         _main.reset();
-        MainBattleWorld::ClearRegistries();
-        engine::Stores::Close();
-        game::PlatformServices::Install(nullptr);
-        std::filesystem::remove_all(_folder);
     }
     FullBoard(const FullBoard&) = delete;
     FullBoard& operator=(const FullBoard&) = delete;
 
     std::string Error() const {
-        if (!_opened) return _opened.Message();
+        if (!_stores.Opened()) return _stores.Opened().Message();
         if (!_main->Status()) return _main->Status().Message();
         if (game::MergeManager::instance()->GetBlankCount() != 0) return "the board is not full";
         return "";
@@ -104,8 +92,7 @@ private:
         if (_main->Status()) _main->Driver().RunFor(2);
     }
 
-    std::filesystem::path _folder = BenchFolder();
-    engine::Status _opened;
+    BenchStores _stores{BenchFolder()};
     std::unique_ptr<MainBattleWorld> _main;
 };
 

@@ -22,10 +22,12 @@
 #include "game/shop/daily_reward_controller.h"
 #include "game/shop/ui_game_speed.h"
 #include "game/ui/ui_my_info.h"
+#include "bench/bench_stores.h"
 #include "tests/game/battle/main_battle_world.h"
 
 namespace {
 
+using game::bench::BenchStores;
 using game::test::MainBattleWorld;
 
 constexpr double kStep = 1.0 / 60;
@@ -34,18 +36,7 @@ constexpr double kGoalFrameMs = 0.5;
 class TimedMain {
 public:
     TimedMain() {
-        engine::Log::SetQuiet(true);
-        engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
-        engine::Paths::SetDataDir(_folder);
-        std::filesystem::create_directories(_folder);
-        _opened = engine::Stores::Open(_folder);
-        game::AppSettings offline = game::AppSettings::Defaults();
-        offline.isTestMode = true;
-        game::AppSettings::Install(offline);
-        game::PlatformServices::Install(nullptr);
-        engine::Random::Seed(1);
-        engine::Clock::SetFixed(*engine::DateTime::Parse("2026-12-23T09:00:00"));
-        if (!_opened) return;
+        if (!_stores.Opened()) return;
         (void)engine::Stores::Prefs().SetInt(game::UIGameSpeed::kSpeedKey, 2);
         _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::None);
         if (!_main->Status()) return;
@@ -66,25 +57,19 @@ public:
     }
     ~TimedMain() {
         _main.reset();
-        MainBattleWorld::ClearRegistries();
-        engine::Stores::Close();
-        game::PlatformServices::Install(nullptr);
-        std::filesystem::remove_all(_folder);
     }
     TimedMain(const TimedMain&) = delete;
     TimedMain& operator=(const TimedMain&) = delete;
 
     std::string Error() const {
-        if (!_opened) return _opened.Message();
+        if (!_stores.Opened()) return _stores.Opened().Message();
         if (!_main->Status()) return _main->Status().Message();
         return _buttons == 6 ? std::string() : "Main has " + std::to_string(_buttons) + " reward buttons, not 6";
     }
     engine::FrameDriver& Driver() { return _main->Driver(); }
 
 private:
-    std::filesystem::path _folder =
-        std::filesystem::temp_directory_path() / ("idlemerge-timers-bench-" + std::to_string(::getpid()));
-    engine::Status _opened;
+    BenchStores _stores{BenchStores::Scratch("timers")};
     std::unique_ptr<MainBattleWorld> _main;
     int _buttons = 0;
 };

@@ -84,6 +84,18 @@ public:
     // write outside a batch).
     Status Retry(const BatchWrite* single);
     Status Commit();
+    // While writes keep failing (a full disk), only the first failure is logged; the rest are
+    // returned as they are, until a write works again.
+    Status WriteFailed(std::string_view action, std::string_view cause) {
+        if (_failing) return Status::Fail(_database->File().string() + ": " + std::string(action) + ": " + std::string(cause));
+        _failing = true;
+        return _database->Fail(action, cause);
+    }
+    Status Succeeded(Status ok) {
+        _failing = false;
+        return ok;
+    }
+    bool _failing = false;
 };
 
 Status SaveStore::Impl::Execute(const BatchWrite& write) {
@@ -113,11 +125,11 @@ Status SaveStore::Impl::Commit() {
     if (committed) {
         _batch = Batch::None;
         _writes.clear();
-        return committed;
+        return Succeeded(committed);
     }
     _lastFailureForSpace = _database->LastErrorWasSpace();
     Rollback();
-    return _database->Fail("cannot commit the batch (rolled back)", committed.Message());
+    return WriteFailed("cannot commit the batch (rolled back)", committed.Message());
 }
 
 Status SaveStore::Impl::Save(std::string_view identifier, SavedKind kind, std::int64_t value) {
@@ -128,7 +140,7 @@ Status SaveStore::Impl::SaveWith(BatchWrite write) {
     const auto action = [identifier = write.key] { return "cannot save '" + identifier + "'"; };
     // Once a save in the batch failed, SQLite may have rolled the transaction back; saving on
     // would commit the rest one by one and break the batch's all-or-nothing promise.
-    if (_batch == Batch::Failed) return _database->Fail(action(), "an earlier save of this batch failed");
+    if (_batch == Batch::Failed) return WriteFailed(action(), "an earlier save of this batch failed");
     if (_batch == Batch::Open && !_database->InTransaction()) {
         _batch = Batch::Failed;
         return _database->Fail(action(), "the batch's transaction was rolled back");
@@ -136,12 +148,12 @@ Status SaveStore::Impl::SaveWith(BatchWrite write) {
     Status saved = Execute(write);
     const bool inBatch = _batch == Batch::Open;
     if (inBatch) _writes.push_back(std::move(write));
-    if (saved) return saved;
+    if (saved) return Succeeded(saved);
     saved = Retry(inBatch ? nullptr : &write);
-    if (saved) return saved;
+    if (saved) return Succeeded(saved);
     _lastFailureForSpace = _database->LastErrorWasSpace();
     if (inBatch) _batch = Batch::Failed;
-    return _database->Fail(action(), saved.Message());
+    return WriteFailed(action(), saved.Message());
 }
 
 SaveStore::Stored SaveStore::Impl::Peek(std::string_view identifier) {

@@ -196,8 +196,7 @@ void GridItemManager::BeginDragging(ItemPoint p) {
 }
 
 void GridItemManager::FindItemsByMouse() {
-    const std::vector<ItemPoint> before = _session->Chain().Tiles();
-    MatchItem* last = FindItem(before.back());
+    MatchItem* last = FindItem(_session->Chain().Tiles().back()); // before this move
     const auto cell = CellUnderPointer();
     if (!cell) {
         if (last) last->DrawLineTo(PointerWorld(), last->LevelColor());

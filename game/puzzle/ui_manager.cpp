@@ -40,7 +40,7 @@ void Play(std::string_view sound) {
 
 GameManager& Gm() { return *GameManager::Instance(); }
 
-std::string Clock(double seconds) {
+std::string Countdown(double seconds) {
     const int total = static_cast<int>(seconds);
     char text[16];
     std::snprintf(text, sizeof text, "%d:%02d:%02d", total / 3600, total / 60 % 60, total % 60);
@@ -103,7 +103,7 @@ void UIManager::Update() {
     _dailyRefresh = 0.5f;
     if (engine::Text* text = dailyRewardText.Get()) {
         const double left = GameManager::Instance() ? Gm().DailyReward().TimeUntilReward() : 0;
-        text->SetText(left <= 0 ? kReady : Clock(left));
+        text->SetText(left <= 0 ? kReady : Countdown(left));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/net/test_http_server.h"
 #include "engine/render/screen.h"
+#include "engine/store/preferences.h"
 #include "engine/store/stores.h"
 #include "engine/store/text_assets.h"
 #include "game/frame/app_settings.h"
@@ -497,6 +498,43 @@ TEST_F(ExecutableTest, ReplaysAreByteIdenticalWithAndWithoutTheStorePageCheck) {
     // Without --version-check a scripted run does not ask.
     replay("unasked", "");
     EXPECT_EQ(store.Requests().size(), 2u);
+}
+
+// A returning player plays a minute on a disk that takes no more bytes: the run plays on,
+// says what was not saved and exits 3; with room again the same minute is saved.
+TEST_F(ExecutableTest, AHeadlessRunThatCannotSavePlaysOnSaysSoAndExitsThree) {
+    Start();
+    Game().Frames(1);
+    const std::string tapStart = TapOn("GameStart");
+    session.reset();
+    ASSERT_EQ(Run("", "--headless --seconds 1").exitCode, 0); // a first start makes the save
+    const auto storedGold = [&] {
+        auto store = engine::SaveStore::Open(data / "save.db");
+        EXPECT_TRUE(store) << store.Message();
+        return store ? store.Value()->LoadLong(engine::SaveStore::Identifier(game::SaveData::filename, "_goldCount")).value_or(-1)
+                     : -1;
+    };
+    {
+        auto prefs = engine::Preferences::Open(data / "prefs.db");
+        ASSERT_TRUE(prefs) << prefs.Message();
+        ASSERT_TRUE(prefs.Value()->SetString("MyName", "하늘"));
+    }
+    const std::int64_t before = storedGold();
+    const std::filesystem::path script = folder / "minute.txt";
+    std::ofstream(script) << "frames 3\n" << tapStart << "wait 60\n";
+    const std::string play = "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(script);
+
+    const Outcome full = Run("prlimit --fsize=0", play);
+    EXPECT_EQ(full.exitCode, 3) << full.output;
+    EXPECT_NE(full.output.find("progress since 2026-12-23T09:00:"), std::string::npos) << full.output;
+    // A file-size limit reads as a write error, not as a full disk (SQLite sees EFBIG, not ENOSPC).
+    EXPECT_NE(full.output.find("could not be saved: the save file cannot be written"), std::string::npos) << full.output;
+    EXPECT_LT(std::count(full.output.begin(), full.output.end(), '\n'), 40) << "failures are not logged again and again";
+    EXPECT_EQ(storedGold(), before) << "nothing reached the file";
+
+    const Outcome room = Run("", play);
+    EXPECT_EQ(room.exitCode, 0) << room.output;
+    EXPECT_GT(storedGold(), before) << "the same minute, saved";
 }
 
 // A strong returning player takes the boss trip twice through the executable: the first fight

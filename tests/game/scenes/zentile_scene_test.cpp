@@ -205,6 +205,29 @@ TEST_F(ZentileSceneTest, ASwapThatLeavesNoChainEndsTheGameAndRestartPlaysAFreshB
     EXPECT_LT(UIStageInfo::Instance()->CurTime(), 1) << "a new round";
 }
 
+TEST_F(ZentileSceneTest, ANewGameAfterTheEndStartsAFreshBoardFromTheLowestLevels) {
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 2));
+    Load(ZentileScene::kName);
+    Tap("Play");
+    Zentile::test::UseBoard(Zentile::test::OneChainBoard());
+    Gm().MaxNumber().UpdateMaxNumber(7); // the 7s on the board
+    Tap("Swap");
+    Drag({{0, 2}, {0, 3}});
+    driver.RunFor(2.1);
+    ASSERT_TRUE(IsShown("GameOverView"));
+    const int games = GameManager::GameCount;
+    ASSERT_TRUE(engine::Stores::Prefs().SetInt("IS_NEW_GAME", 0));
+    Tap("NewGame");
+    driver.StepFrames(3);
+    ASSERT_TRUE(GameManager::Instance());
+    EXPECT_EQ(Gm().State(), GameState::Playing) << "straight into the new game";
+    EXPECT_EQ(Gm().MaxNumber().MaxNumber(), 2) << "the highest level is the spawn range's again";
+    EXPECT_EQ(Gm().MaxNumber().HighMaxNumber(), 7) << "the best level stays";
+    EXPECT_EQ(GameManager::GameCount, games + 1);
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("IS_NEW_GAME"), 1);
+    EXPECT_FALSE(Grid().Grid().CheckGameOver());
+}
+
 TEST_F(ZentileSceneTest, PowerUpButtonsRefuseWithoutEnergyAndDestroyTakesOneTile) {
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("VOLKA_POWERUPS", 1));
     Load(ZentileScene::kName);
