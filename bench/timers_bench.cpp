@@ -3,22 +3,14 @@
 // headless without rendering at a fixed step of 1/60 s. Goal: under 0.5 ms of logic a frame.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "engine/core/clock.h"
+#include "bench/bench_stores.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
-#include "engine/core/paths.h"
-#include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
-#include "game/frame/app_settings.h"
-#include "game/frame/platform_services.h"
 #include "game/shop/daily_reward_controller.h"
 #include "game/shop/ui_game_speed.h"
 #include "game/ui/ui_my_info.h"
@@ -55,11 +47,6 @@ public:
         if (!info->_buffExp->ActiveSelf()) info->StartBuffExp();
         if (!info->_buffSpeed->ActiveSelf()) info->StartBuffSpeed();
     }
-    ~TimedMain() {
-        _main.reset();
-    }
-    TimedMain(const TimedMain&) = delete;
-    TimedMain& operator=(const TimedMain&) = delete;
 
     std::string Error() const {
         if (!_stores.Opened()) return _stores.Opened().Message();
@@ -69,7 +56,8 @@ public:
     engine::FrameDriver& Driver() { return _main->Driver(); }
 
 private:
-    BenchStores _stores{BenchStores::Scratch("timers")};
+    // Declared first, so the scene goes before the stores it stands on.
+    game::bench::BenchStores _stores{game::bench::BenchStores::Scratch("timers")};
     std::unique_ptr<MainBattleWorld> _main;
     int _buttons = 0;
 };
