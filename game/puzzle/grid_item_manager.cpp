@@ -1,3 +1,4 @@
+#include "game/puzzle/camera_controller.h"
 #include "game/puzzle/grid_item_manager.h"
 
 #include <algorithm>
@@ -112,12 +113,13 @@ void GridItemManager::StartBoard() {
     DestroyTiles();
     const int discarded = _session->StartGame();
     for (int i = 0; i < discarded; ++i) engine::Log::Info("Load grid again");
-    // The camera looks at the grid's centre.
-    if (engine::Camera* camera = engine::Camera::Main(); camera && _tilesParent.Get()) {
+    // The camera looks at the grid's centre: its focus goes there and it jumps after it.
+    CameraController* follow = CameraController::Instance();
+    if (engine::GameObject* focus = follow ? follow->target.Get() : nullptr; focus && _tilesParent.Get()) {
         const engine::Vec2 centre = _layout->Centre();
         const engine::Vec3 world = _tilesParent->TransformPoint({centre.x, centre.y, 0});
-        engine::GameObject* eye = camera->gameObject();
-        eye->SetPosition({world.x, world.y, eye->Position().z});
+        focus->SetPosition({world.x, world.y, focus->Position().z});
+        follow->SnapToTarget();
     }
     const Board& board = _grid->GetBoard();
     for (int i = 0; i < board.Rows() * board.Columns(); ++i) {

@@ -20,6 +20,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/puzzle/android_back_button_handler.h"
+#include "game/puzzle/camera_controller.h"
 #include "game/puzzle/game_manager.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/puzzle/item_data_manager.h"
@@ -181,6 +182,8 @@ void BuildWorld() {
     auto* camera = eye->AddComponent<engine::Camera>();
     camera->SetOrthographicSize(6.4f);
     camera->SetBackgroundColor(kDark);
+    // The camera follows the focus, which each new board puts on its centre.
+    eye->AddComponent<Z::CameraController>()->target = GameObject::Create("CameraFocus");
     GameObject* background = RootCanvas("Canvas_Background", engine::RenderMode::ScreenSpaceCamera, -100);
     UiBuilder::AddImage(UiBuilder::Fill(background, "Background"), ZentileArt::kBackground)->SetRaycastTarget(false);
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/frame/startup_fixture.h"
+#include "game/puzzle/camera_controller.h"
 #include "game/puzzle/game_manager.h"
 #include "game/puzzle/grid_item_manager.h"
 #include "game/puzzle/match_item.h"
@@ -388,6 +390,49 @@ TEST_F(ZentileSceneTest, FreePlayHasNoRoundKeepsItsOwnBestAndGoesBackToTheLogo) 
     driver.StepFrames(1);
     EXPECT_EQ(SceneManager::ActiveSceneName(), LogoScene::kName);
     EXPECT_FALSE(engine::Application::QuitRequested());
+}
+
+} // namespace
+} // namespace game
+
+namespace game {
+namespace {
+
+// The camera stands on the board's centre when a game starts, follows its focus smoothly while
+// the game is played, and a shake moves it about and then puts it back where it stood.
+TEST_F(ZentileSceneTest, TheCameraFollowsItsFocusWhilePlayingAndAShakeEndsWhereItBegan) {
+    Load(ZentileScene::kName);
+    Tap("Play");
+    driver.StepFrames(1);
+    ASSERT_EQ(Gm().State(), GameState::Playing);
+    Zentile::CameraController& camera = *Zentile::CameraController::Instance();
+    GameObject& focus = *camera.target.Get();
+    GameObject& eye = *camera.gameObject();
+    const engine::Vec3 start = eye.Position();
+    EXPECT_FLOAT_EQ(start.x, focus.Position().x) << "on the board's centre";
+    EXPECT_FLOAT_EQ(start.y, focus.Position().y);
+
+    focus.SetPosition(focus.Position() + engine::Vec3{1, 0, 0});
+    driver.StepFrames(1);
+    EXPECT_GT(eye.Position().x, start.x) << "it moves towards the focus";
+    EXPECT_LT(eye.Position().x, start.x + 1) << "smoothly, not at once";
+    driver.RunFor(1);
+    EXPECT_NEAR(eye.Position().x, start.x + 1, 1e-3);
+    EXPECT_FLOAT_EQ(eye.Position().z, start.z);
+
+    const engine::Vec3 rest = eye.Position();
+    camera.ShakeCamera();
+    bool moved = false;
+    while (camera.Shaking()) {
+        driver.StepFrames(1);
+        const engine::Vec3 at = eye.Position();
+        EXPECT_LE(std::abs(at.x - rest.x), camera.shakeAmount + 1e-5f);
+        EXPECT_LE(std::abs(at.y - rest.y), camera.shakeAmount + 1e-5f);
+        moved = moved || at.x != rest.x || at.y != rest.y;
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_FLOAT_EQ(eye.Position().x, rest.x);
+    EXPECT_FLOAT_EQ(eye.Position().y, rest.y);
 }
 
 } // namespace
