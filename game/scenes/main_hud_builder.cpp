@@ -17,8 +17,8 @@ using engine::GameObject;
 // A row at the top left, under the currency bar and above the monster's portrait; the stage
 // panel's right holds the boss buttons and the side columns below hold the reward buttons.
 constexpr float kSideTop = 94;
-constexpr float kSideButtonSize = 64;
-constexpr float kSideStep = 72;
+constexpr float kSideButtonSize = 62;
+constexpr float kSideStep = 68;
 constexpr float kSideLeft = 12;
 const engine::Color kTalkInk{0.29f, 0.18f, 0.1f, 1};
 
