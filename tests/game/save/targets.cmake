@@ -12,6 +12,8 @@ if(IDLEMERGE_FUZZ)
     ${SAVE_FUZZ_ROOT}/save/save_field_ranges.cpp
     ${SAVE_FUZZ_ROOT}/save/save_backup_schedule.cpp
     ${SAVE_FUZZ_ROOT}/save/save_code.cpp
+    ${SAVE_FUZZ_ROOT}/save/stored_times.cpp
+    ${SAVE_FUZZ_ROOT}/save/legacy_time_text.cpp
     ${SAVE_FUZZ_ROOT}/frame/event_manager.cpp
     ${SAVE_FUZZ_ROOT}/frame/frame_delegate.cpp)
   target_link_libraries(save_fuzz_state PUBLIC engine)
