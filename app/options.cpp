@@ -25,7 +25,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 // What an option does with its value: nothing on success, else why the value is bad.
 using Apply = std::function<std::optional<std::string>(AppOptions&, const std::string&)>;
 
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* valueName; // nullptr: a switch without value
     const char* help;
@@ -34,8 +34,8 @@ struct OptionSpec {
 
 std::optional<std::string> Fine() { return std::nullopt; }
 
-const std::vector<OptionSpec>& Specs() {
-    static const std::vector<OptionSpec> specs{
+const std::vector<OptionEntry>& Entries() {
+    static const std::vector<OptionEntry> entries{
         {"--headless", nullptr, "run without a window",
          [](AppOptions& o, const std::string&) { o.headless = true; return Fine(); }},
         {"--seconds", "S", "run S game seconds, then exit",
@@ -90,13 +90,13 @@ const std::vector<OptionSpec>& Specs() {
         {"--help", nullptr, "show this text",
          [](AppOptions& o, const std::string&) { o.help = true; return Fine(); }},
     };
-    return specs;
+    return entries;
 }
 
-const OptionSpec* Find(const std::string& arg) {
+const OptionEntry* Find(const std::string& arg) {
     const std::string name = arg == "-h" ? "--help" : arg;
-    for (const OptionSpec& spec : Specs())
-        if (name == spec.name) return &spec;
+    for (const OptionEntry& entry : Entries())
+        if (name == entry.name) return &entry;
     return nullptr;
 }
 
@@ -107,10 +107,10 @@ bool LooksLikeOption(const std::string& arg) { return arg.starts_with("--") || a
 
 std::string UsageText() {
     std::string text = "Usage: idlemerge [options]\n";
-    for (const OptionSpec& spec : Specs()) {
-        std::string left = std::string("  ") + spec.name + (spec.valueName ? std::string(" ") + spec.valueName : "");
+    for (const OptionEntry& entry : Entries()) {
+        std::string left = std::string("  ") + entry.name + (entry.valueName ? std::string(" ") + entry.valueName : "");
         left.resize(std::max<std::size_t>(left.size() + 2, 29), ' ');
-        text += left + spec.help + "\n";
+        text += left + entry.help + "\n";
     }
     return text;
 }
@@ -121,16 +121,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     AppOptions options;
     auto fail = [](std::string why) { return ParsedOptions{std::nullopt, std::move(why)}; };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const OptionSpec* spec = Find(args[i]);
-        if (!spec) return fail("unknown option " + Quoted(args[i]));
+        const OptionEntry* entry = Find(args[i]);
+        if (!entry) return fail("unknown option " + Quoted(args[i]));
         std::string value;
-        if (spec->valueName) {
+        if (entry->valueName) {
             if (i + 1 >= args.size() || LooksLikeOption(args[i + 1]) || args[i + 1].empty())
-                return fail(std::string(spec->name) + " needs a value " + spec->valueName +
+                return fail(std::string(entry->name) + " needs a value " + entry->valueName +
                             (i + 1 < args.size() && !args[i + 1].empty() ? ", not the option " + Quoted(args[i + 1]) : ""));
             value = args[++i];
         }
-        if (std::optional<std::string> why = spec->apply(options, value)) return fail(std::string(spec->name) + ": " + *why);
+        if (std::optional<std::string> why = entry->apply(options, value)) return fail(std::string(entry->name) + ": " + *why);
     }
     return {options, {}};
 }

@@ -70,12 +70,12 @@ GameObject* RoundButton(GameObject* slot, std::string_view icon, std::function<v
     return button;
 }
 
-DailyRewardController* BuildRewardButton(GameObject* canvas, const RewardButton& spec) {
-    GameObject* slot = Slot(canvas, "Reward_" + std::to_string(static_cast<int>(spec.kind)), spec.x, spec.row);
+DailyRewardController* BuildRewardButton(GameObject* canvas, const RewardButton& button) {
+    GameObject* slot = Slot(canvas, "Reward_" + std::to_string(static_cast<int>(button.kind)), button.x, button.row);
     auto* controller = slot->AddComponent<DailyRewardController>();
-    controller->_rewardState = spec.kind;
+    controller->_rewardState = button.kind;
     const engine::Handle<DailyRewardController> target = controller;
-    RoundButton(slot, spec.icon, [target] {
+    RoundButton(slot, button.icon, [target] {
         if (DailyRewardController* c = target.Get()) c->GetReward();
     });
     GameObject* label = UiBuilder::Node(slot, "Label", {0.5f, 0}, {0, 0}, {kSlotSize.x, 24}, {0.5f, 0});
