@@ -23,6 +23,7 @@
 #include "engine/store/stores.h"
 #include "game/save/cloud_save_string.h"
 #include "game/save/save_data.h"
+#include "tests/game/save/fuzz_save_object.h"
 #include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
 
@@ -33,8 +34,6 @@ using game::CloudSaveString;
 constexpr int kFirstLong = 2, kLastLong = 6;
 constexpr int kFirstFlag = 1042, kLastFlag = 1169;
 
-std::filesystem::path gFolder;
-std::unique_ptr<engine::World> gWorld;
 game::SaveData* gSave = nullptr;
 
 void Check(bool holds, const char* what) {
@@ -128,22 +127,10 @@ std::string StoredAsCloudString() {
     return CloudSaveString::Write(stored, preferences);
 }
 
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(gFolder, ignored);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetQuiet(true);
-    gFolder = std::filesystem::temp_directory_path() / ("idlemerge-cloud-fuzz-" + std::to_string(::getpid()));
-    RemoveFolder();
-    std::atexit(RemoveFolder);
-    if (!engine::Stores::Open(gFolder)) std::abort();
-    gWorld = std::make_unique<engine::World>();
-    engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
-    gSave = game::SaveData::instance();
+    gSave = fuzz_save::StartSaveObject("cloud");
     Check(gSave != nullptr, "no save object");
     return 0;
 }

@@ -18,11 +18,10 @@
 #include "engine/store/stores.h"
 #include "game/save/save_code.h"
 #include "game/save/save_data.h"
+#include "tests/game/save/fuzz_save_object.h"
 
 namespace {
 
-std::filesystem::path gFolder;
-std::unique_ptr<engine::World> gWorld;
 game::SaveData* gSave = nullptr;
 
 void Check(bool holds, const char* what) {
@@ -31,22 +30,10 @@ void Check(bool holds, const char* what) {
     std::abort();
 }
 
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(gFolder, ignored);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::Log::SetQuiet(true);
-    gFolder = std::filesystem::temp_directory_path() / ("idlemerge-code-fuzz-" + std::to_string(::getpid()));
-    RemoveFolder();
-    std::atexit(RemoveFolder);
-    if (!engine::Stores::Open(gFolder)) std::abort();
-    gWorld = std::make_unique<engine::World>();
-    engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
-    gSave = game::SaveData::instance();
+    gSave = fuzz_save::StartSaveObject("code");
     Check(gSave != nullptr, "no save object");
     return 0;
 }
