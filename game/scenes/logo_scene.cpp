@@ -70,16 +70,7 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
                        kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
 
     GameObject* field = UiBuilder::Node(window, "NameField", {0.5f, 0.5f}, {0, 10}, {480, 84});
-    UiBuilder::AddImage(field, StartupArt::kInputBox);
-    engine::Text* typed = UiBuilder::AddText(UiBuilder::Fill(field, "Text", 20, 8, 20, 8), "", 34, kInk,
-                                             engine::TextAnchor::MiddleLeft);
-    engine::Text* placeholder = UiBuilder::AddText(UiBuilder::Fill(field, "Placeholder", 20, 8, 20, 8), "2~12자", 30,
-                                                   kHint, engine::TextAnchor::MiddleLeft);
-    auto* input = field->AddComponent<engine::InputField>();
-    input->SetTextComponent(typed);
-    input->SetPlaceholder(placeholder);
-    logo->_name = input;
-    UiBuilder::AddInputCaret(input, typed);
+    logo->_name = UiBuilder::AddTextField(field, {StartupArt::kInputBox, 20, 34, 30, kInk, kHint}, "2~12자");
 
     const engine::Handle<LogoManager> target = logo;
     UiBuilder::AddButton(UiBuilder::Node(window, "Close", {1, 1}, {-14, -14}, {76, 76}, {0.5f, 0.5f}), PopupArt::kButtonX,

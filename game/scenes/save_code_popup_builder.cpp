@@ -56,16 +56,8 @@ UISaveCodePopup* SaveCodePopupBuilder::Build(GameObject* canvas) {
     Button(window, "Copy", {0, -752}, ArtPaths::kButtonBlue, "SaveCode_Copy", On(popup, &UISaveCodePopup::Copy));
 
     GameObject* field = UiBuilder::Node(window, "Field", {0.5f, 1}, {0, -860}, {560, 84}, {0.5f, 1});
-    UiBuilder::AddImage(field, ArtPaths::kPanel);
-    engine::Text* typed =
-        UiBuilder::AddText(UiBuilder::Fill(field, "Text", 18, 8, 18, 8), "", 24, kInk, engine::TextAnchor::MiddleLeft);
-    engine::Text* hint = UiBuilder::AddText(UiBuilder::Fill(field, "Placeholder", 18, 8, 18, 8),
-                                            UiBuilder::Local("SaveCode_PasteHint"), 24, kHint,
-                                            engine::TextAnchor::MiddleLeft);
-    auto* input = field->AddComponent<engine::InputField>();
-    input->SetTextComponent(typed);
-    input->SetPlaceholder(hint);
-    popup->_field = input;
+    popup->_field =
+        UiBuilder::AddTextField(field, {ArtPaths::kPanel, 18, 24, 24, kInk, kHint}, UiBuilder::Local("SaveCode_PasteHint"));
     Button(window, "Paste", {-100, -966}, ArtPaths::kButtonGreen, "SaveCode_Paste", On(popup, &UISaveCodePopup::Paste));
     Button(window, "Load", {100, -966}, ArtPaths::kButtonYellow, "SaveCode_Load", On(popup, &UISaveCodePopup::Load));
     return popup;

@@ -69,17 +69,9 @@ GameObject* Button(GameObject* window, const char* name, engine::Vec2 position, 
 
 void BuildCouponField(GameObject* window, UISetting* setting) {
     GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -716}, {330, 84}, {0.5f, 1});
-    UiBuilder::AddImage(field, ArtPaths::kPanel);
-    engine::Text* typed =
-        UiBuilder::AddText(UiBuilder::Fill(field, "Text", 18, 8, 18, 8), "", 30, kInk, engine::TextAnchor::MiddleLeft);
-    engine::Text* hint = UiBuilder::AddText(UiBuilder::Fill(field, "Placeholder", 18, 8, 18, 8),
-                                            UiBuilder::Local("Setting_CouponHint"), 26, kHint,
-                                            engine::TextAnchor::MiddleLeft);
-    auto* input = field->AddComponent<engine::InputField>();
-    input->SetTextComponent(typed);
-    input->SetPlaceholder(hint);
+    engine::InputField* input =
+        UiBuilder::AddTextField(field, {ArtPaths::kPanel, 18, 30, 26, kInk, kHint}, UiBuilder::Local("Setting_CouponHint"));
     input->SetCharacterLimit(static_cast<int>(CouponBook::kMaxCodeLength));
-    UiBuilder::AddInputCaret(input, typed);
     setting->_inputField = input;
     Button(window, "CouponUse", {170, -716}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
            On(setting, &UISetting::EndEditCoupon));

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_caret.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
@@ -70,6 +71,19 @@ engine::Button* UiBuilder::AddButton(engine::GameObject* object, std::string_vie
 std::string UiBuilder::Local(std::string_view key) {
     const GameDataManager* data = GameDataManager::instance();
     return data ? data->GetStringData(key) : std::string(key);
+}
+
+engine::InputField* UiBuilder::AddTextField(engine::GameObject* object, const TextFieldLook& look, std::string hint) {
+    AddImage(object, look.background);
+    engine::Text* typed = AddText(Fill(object, "Text", look.inset, 8, look.inset, 8), "", look.fontSize, look.ink,
+                                  engine::TextAnchor::MiddleLeft);
+    engine::Text* placeholder = AddText(Fill(object, "Placeholder", look.inset, 8, look.inset, 8), std::move(hint),
+                                        look.hintSize, look.hintColour, engine::TextAnchor::MiddleLeft);
+    auto* input = object->AddComponent<engine::InputField>();
+    input->SetTextComponent(typed);
+    input->SetPlaceholder(placeholder);
+    AddInputCaret(input, typed);
+    return input;
 }
 
 void UiBuilder::AddInputCaret(engine::InputField* field, engine::Text* text) {

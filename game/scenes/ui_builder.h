@@ -40,6 +40,17 @@ public:
 
     // The caret and composition underline of a text field, in the colour of its text.
     static void AddInputCaret(engine::InputField* field, engine::Text* text);
+    // A text field on `object`: its background, the typed text and the hint shown while it is
+    // empty (both `inset` pixels in from the sides), and the caret.
+    struct TextFieldLook {
+        std::string_view background;
+        float inset;
+        int fontSize;
+        int hintSize;
+        engine::Color ink;
+        engine::Color hintColour;
+    };
+    static engine::InputField* AddTextField(engine::GameObject* object, const TextFieldLook& look, std::string hint);
 
     // The localised text of a String key (the key itself while no data is loaded).
     static std::string Local(std::string_view key);
