@@ -8,23 +8,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "crash_child_report.h"
 #include "crash_workload.h"
 
-namespace {
-
-bool Report(std::int64_t index) {
-    const std::string line = std::to_string(index) + "\n";
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
+using engine::testing::Report;
 
 int main(int argc, char** argv) {
     if (argc != 4) {

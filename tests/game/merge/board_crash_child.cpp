@@ -21,6 +21,7 @@
 #include "game/merge/drag_and_drop_item.h"
 #include "game/merge/merge_effect.h"
 #include "game/ui/ui_bingo_box_open_popup.h"
+#include "tests/engine/store/crash_child_report.h"
 #include "tests/game/battle/main_battle_world.h"
 #include "tests/game/merge/board_crash_state.h"
 
@@ -31,13 +32,7 @@ using game::MergeManager;
 using game::test::BoardCrashState;
 
 void Line(const std::string& text) {
-    const std::string line = text + "\n";
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
-        if (n <= 0) std::exit(0); // the parent is gone
-        written += static_cast<std::size_t>(n);
-    }
+    if (!engine::testing::ReportLine(text)) std::exit(0); // the parent is gone
 }
 
 std::string State() { return BoardCrashState::Of(*game::SaveData::instance()).Text(); }

@@ -13,22 +13,9 @@
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
 #include "purchase_workload.h"
+#include "tests/engine/store/crash_child_report.h"
 
-namespace {
-
-bool Report(std::int64_t count) {
-    const std::string line = std::to_string(count) + "\n";
-    std::size_t written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::write(STDOUT_FILENO, line.data() + written, line.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
+using engine::testing::Report;
 
 int main(int argc, char** argv) {
     namespace workload = game::purchase_workload;
