@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    const AppOptions& options = *parsed.options;
+    AppOptions options = *parsed.options;
+    if (options.autoplay && !options.step) options.step = game::Autoplayer::kStep;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;

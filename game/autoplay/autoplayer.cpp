@@ -73,7 +73,7 @@ void Autoplayer::Think() {
     if (_hands.MergeBestPair()) return;
     const SaveData& save = *SaveData::instance();
     if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
-    (void)Spend();
+    if (!Spend()) (void)PlayerHands::ShowBoard();
 }
 
 bool Autoplayer::Fight() {

@@ -15,6 +15,9 @@ namespace game {
 
 class Autoplayer {
 public:
+    // The frame step of an autoplay run unless another is asked for: coarse enough for the
+    // speed, fine enough that stage and gold follow the 1/60 s game closely (the tests compare).
+    static constexpr double kStep = 0.05;
     // Seconds between two of the player's moves (a tap, a drag).
     static constexpr double kThinkSeconds = 0.25;
     // After a boss won on its clock failed, the retry waits for this much more damage.

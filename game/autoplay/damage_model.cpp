@@ -12,6 +12,23 @@ namespace {
 
 constexpr int kDraws = 100; // critical draws 0 .. 99
 
+// The share of the draws 0 .. 99 that a critical chance wins (chance >= draw), and the mean of
+// a hit over them: the same as averaging every draw, from one critical and one plain hit.
+double CriticalShare(float chance) {
+    int won = 0;
+    if (chance >= 0) won = chance >= kDraws - 1 ? kDraws : static_cast<int>(chance) + 1;
+    return static_cast<double>(won) / kDraws;
+}
+
+template <typename Hit>
+double MeanHit(float chance, Hit hit) {
+    const double share = CriticalShare(chance);
+    double mean = 0;
+    if (share > 0) mean += share * hit(0);
+    if (share < 1) mean += (1 - share) * hit(kDraws);
+    return mean;
+}
+
 const GameDataManager& Data() { return *GameDataManager::instance(); }
 
 float EnchantEffect(const Loadout& l, eEnchantLevelData kind) {
@@ -30,12 +47,12 @@ double DamageModel::HeroDps(const Loadout& l) {
     for (std::size_t t = 0; t < stats.Enchant.size(); ++t) stats.Enchant[t] = EnchantEffect(l, static_cast<eEnchantLevelData>(t));
     stats.Cloth = l.heroCostume; // the rule only adds cloth and hair, so their sum stands for both
     const float roll = (weapon->Weapon_MagicCasting_MinDmg + weapon->Weapon_MagicCasting_MaxDmg) / 2;
-    double total = 0;
-    for (int r = 0; r < kDraws; ++r) total += PlayerHitDamage::Calc(stats, r, roll).Damage;
+    const double mean =
+        MeanHit(PlayerHitDamage::CriticalChance(stats), [&](int r) { return PlayerHitDamage::Calc(stats, r, roll).Damage; });
     const WeaponData* levelRecord = Data().GetWeaponData(l.playerLevel);
     const double cycle = GameManager::AttackWindUp + GameManager::AttackRelease +
                          (levelRecord ? levelRecord->Weapon_MagicCasting_CastingSpeed : 0.0f);
-    return total / kDraws / cycle;
+    return mean / cycle;
 }
 
 double DamageModel::MercenaryDps(const Loadout& l, eMercenary kind) {
@@ -53,9 +70,9 @@ double DamageModel::MercenaryDps(const Loadout& l, eMercenary kind) {
     stats.EnchantCriChance = EnchantEffect(l, eEnchantLevelData::MercenaryCriChance);
     stats.Cloth = l.mercenaryCostume;
     const float roll = (record->MinDamage + record->MaxDamage) / 2;
-    double total = 0;
-    for (int d = 0; d < kDraws; ++d) total += MercenaryHitDamage::Calc(stats, d, roll).Damage;
-    return total / kDraws / resource->AttackDelay;
+    const float chance = stats.Hair.CriChance + (stats.Cloth.CriChance + (stats.CriticalChance + stats.EnchantCriChance));
+    const double mean = MeanHit(chance, [&](int d) { return MercenaryHitDamage::Calc(stats, d, roll).Damage; });
+    return mean / resource->AttackDelay;
 }
 
 double DamageModel::Dps(const Loadout& l) {

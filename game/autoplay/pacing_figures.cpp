@@ -32,12 +32,13 @@ void PacingFigures::Observe(const ProgressSnapshot& now) {
     Reach(_stage100, now.stage >= kStage100, now.seconds);
     Reach(_stage500, now.stage >= kStage500, now.seconds);
     Reach(_weapon65, now.weaponLevel >= kWeapon65, now.seconds);
+    // A stay ends when the stage changes: it lasted until this snapshot.
+    _longestWait = std::max(_longestWait, now.seconds - _stageSince);
     if (now.stage != _stage) {
         _stage = now.stage;
         _stageSince = now.seconds;
     }
     _lastSeconds = now.seconds;
-    _longestWait = std::max(_longestWait, now.seconds - _stageSince);
 
     const bool parked = now.stage < _bestStage && _bestStage % kBossEvery == 0;
     _bestStage = std::max(_bestStage, now.stage);

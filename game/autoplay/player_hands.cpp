@@ -117,8 +117,10 @@ bool PlayerHands::AnswerYes() {
 
 bool PlayerHands::BuyWeapon() {
     MergeManager* board = MergeManager::instance();
-    if (!board || board->dfItemCount() <= 0 || board->GetBlankCount() <= 0) return false;
+    if (!board || board->GetBlankCount() <= 0) return false;
+    // Charges only refill while the board shows.
     if (SwitchTo(eMenu::Weapon)) return true;
+    if (board->dfItemCount() <= 0) return false;
     board->OnCreateItem(0);
     return true;
 }

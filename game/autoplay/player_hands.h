@@ -29,6 +29,9 @@ public:
     static bool IsUnlocked(eLockContents content);
     static bool IsUnlocked(eEnchantLevelData kind);
 
+    // Back to the board's menu (where its charges refill) when another menu shows.
+    static bool ShowBoard() { return SwitchTo(eMenu::Weapon); }
+
     // The board (its menu is shown first, which takes the move).
     bool BuyWeapon();
     // Drops the highest weapon held twice on its twin; false when no two weapons match.
