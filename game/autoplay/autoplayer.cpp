@@ -101,9 +101,17 @@ bool Autoplayer::Fight() {
 }
 
 bool Autoplayer::Spend() {
+    const std::int64_t purse = SaveData::instance()->GoldCount();
+    if (_seconds < _recheckAt && purse < _savingFor) return false;
     if (const std::optional<PurchaseOption> gems = PurchaseChoice::BestForGems(); gems && Buy(*gems)) return true;
     const std::optional<PurchaseOption> gold = PurchaseChoice::BestForGold();
-    if (!gold || gold->price > SaveData::instance()->GoldCount()) return false; // saving up for it
+    if (!gold || gold->price > purse) {
+        // Saving up for it.
+        _savingFor = gold ? gold->price : 0;
+        _recheckAt = _seconds + kSavingRecheckSeconds;
+        return false;
+    }
+    _savingFor = 0;
     return Buy(*gold);
 }
 
