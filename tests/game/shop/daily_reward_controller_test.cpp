@@ -268,6 +268,18 @@ TEST_F(DailyRewardControllerTest, CloudLoadKeepsTheLaterNextTimeOfDeviceAndCopy)
     }
 }
 
+TEST_F(DailyRewardControllerTest, ARunningButtonPaysNothingAfterACopyWithTheRewardTakenIsLoaded) {
+    DailyRewardController* button = Started(Kind::FREE_GEM_BOX);
+    ASSERT_TRUE(StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, kStart.AddSeconds(kDay)));
+    const std::string copy = Save().GetCloudSaveData(); // the box taken on the other phone
+    ASSERT_TRUE(StoredTimes::Clear(DailyRewardController::FREE_GEM_BOX));
+    ASSERT_TRUE(Save().LoadCloudData(copy));
+    const std::int64_t gems = Save().GemCount();
+    EXPECT_FALSE(button->CompleteAds()) << "before the scene starts again from the loaded state";
+    EXPECT_EQ(Save().GemCount(), gems);
+    EXPECT_NEAR(button->TimeUntilReward(), kDay, 0.1);
+}
+
 TEST_F(DailyRewardControllerTest, CloudLoadThatCannotBeWrittenKeepsTheDevicesTime) {
     const engine::DateTime device = kStart.AddSeconds(kDay);
     ASSERT_TRUE(StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, kStart.AddSeconds(2 * kDay)));
