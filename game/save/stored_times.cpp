@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/store/stores.h"
 #include "game/save/legacy_time_text.h"
+#include "game/save/save_data.h"
 #include "game/save/save_tag_writer.h"
 
 namespace game {
@@ -42,6 +43,16 @@ std::optional<std::int64_t> Known(std::string_view key) {
 }
 
 engine::Status Save(std::string_view key, std::int64_t value) {
+    // Alone, a time is a batch of the player state's: a write the disk refuses then waits in
+    // memory and lands with the state's next whole write, as the state's own changes do.
+    if (SaveData* save = SaveData::instance(); save && !engine::Stores::Save().InBatch()) {
+        engine::Status written = engine::Status::Ok();
+        const engine::Status batch = save->Batch("StoredTimes." + std::string(key), [&] {
+            written = Save(key, value);
+            return static_cast<bool>(written);
+        });
+        return batch ? batch : written;
+    }
     engine::Status saved = engine::Stores::Save().SaveLong(Identifier(key), value);
     if (!saved) {
         engine::Log::Error("StoredTimes: " + std::string(key) + " is not saved: " + saved.Message());
