@@ -78,6 +78,15 @@ std::vector<std::string> MainSceneArt::FirstSeconds() {
         paths.push_back(MercenaryAttackSprite(member));
     }
 
+    // My room is made from its template whenever it opens: its costume list.
+    for (int i = 0; i < kCostumeCount; ++i) {
+        paths.push_back(HairIcon(i));
+        paths.push_back(ClothIcon(i));
+    }
+    paths.emplace_back(kSlotLocked);
+    // The work room's products.
+    for (int i = 0; i < kMaterialCount; ++i) paths.push_back(MaterialIcon(i));
+
     for (const EffectFamily& effect : kEffects)
         for (int f = 0; f < effect.frames; ++f) paths.push_back(Effect(effect.name, f));
 

@@ -2,8 +2,8 @@
 // The art "Main" shows in its first seconds, drawn while it loads: the hero in the player's
 // costume and weapon with every frame of its animations, the projectile, the battlefields and
 // monsters the next stages can bring (in their stage's look, with flash and icon), every
-// mercenary and effect, every weapon icon (the weapon book), and the player's portrait with each face a
-// dialog can show.
+// mercenary and effect, every weapon icon (the weapon book), my room's costume list, the work
+// room's materials, and the player's portrait with each face a dialog can show.
 #include <string>
 #include <vector>
 
