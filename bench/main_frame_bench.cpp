@@ -22,6 +22,7 @@
 #include "engine/script/script.h"
 #include "engine/script/script_player.h"
 #include "engine/store/preferences.h"
+#include "engine/store/save_store.h"
 #include "engine/store/stores.h"
 #include "game/save/save_data.h"
 #include "game/ui/common_popup_base.h"
@@ -103,12 +104,13 @@ public:
         if (!_stores.Opened()) return;
         if (player.tutorialsRead)
             for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"}) (void)engine::Stores::Prefs().SetInt(tutorial, 1);
+        // The stage is stored before the load, as a returning player's is.
+        (void)engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), player.stage);
         const double start = Now();
         _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
         _loadMs = Now() - start;
         if (!_main->Status()) return;
         game::SaveData& save = *game::SaveData::instance();
-        save.Stage = player.stage;
         for (int m = 0; m < player.hired; ++m) save.SaveAddMercenary(static_cast<game::eMercenary>(m));
     }
     MainOnScreen(const MainOnScreen&) = delete;
