@@ -17,11 +17,13 @@
 #include "engine/core/world.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
+#include "game/autoplay/autoplayer.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/frame/platform_services.h"
 #include "game/save/save_data.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/main_scene.h"
 #include "game/scenes/startup_art.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 
@@ -65,7 +67,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    const AppOptions& options = *parsed.options;
+    AppOptions options = *parsed.options;
+    if (options.autoplay && !options.step) options.step = game::Autoplayer::kStep;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetFile(engine::Paths::DataDir() / "idlemerge.log");
     if (options.clock) engine::Clock::SetFixed(*options.clock);
+    // The autoplayer's nights away move the wall clock, so it runs on a fixed one.
+    else if (options.autoplay) engine::Clock::SetFixed(engine::Clock::Now());
     if (options.restoreBackup) {
         std::string done;
         if (engine::Status restored = SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
@@ -131,16 +136,35 @@ int main(int argc, char** argv) {
         engine::Log::Info("Idle Merge started");
         engine::Log::Info("assets from " + engine::Paths::AssetDir().string());
         GameLoop loop(world, options);
+        std::optional<game::Autoplayer> autoplayer;
+        if (options.autoplay) {
+            autoplayer.emplace(*game::ParseAutoplayPolicy(*options.autoplay));
+            if (options.report) {
+                if (engine::Status opened = autoplayer->OpenReport(*options.report); !opened) {
+                    std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+                    engine::Stores::Close();
+                    return 2;
+                }
+            }
+            loop.SetAfterFrame([&autoplayer](double step) { return autoplayer->Tick(step); });
+        }
         if (script) loop.SetScript(std::move(*script));
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
         loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
         loop.SetStartUp([&options] {
             game::RegisterGameScenes();
             if (options.startScene) return game::StartInScene(*options.startScene);
+            if (options.autoplay) return game::StartInScene(std::string(game::MainScene::kName));
             engine::SceneManager::LoadScene(game::kFirstScene);
             return engine::Status::Ok();
         });
         code = loop.Run();
+        if (autoplayer && options.report && code == 0) {
+            if (engine::Status written = autoplayer->Finish(); !written) {
+                std::fprintf(stderr, "idlemerge: %s\n", written.Message().c_str());
+                code = 1;
+            }
+        }
         if (const int unsaved = ReportUnsaved(); unsaved != 0 && code == 0) code = unsaved;
     }
     engine::Stores::Close();
