@@ -47,7 +47,7 @@ class PlotReportTest(unittest.TestCase):
         self.tmp.cleanup()
 
     def test_report_folder_gets_three_pictures(self):
-        write_report(self.folder, [HEADER] + ROWS, "first_boss_seconds 240\nwalls 1\nwall_stage 20\n")
+        write_report(self.folder, [HEADER] + ROWS, "first_boss_seconds 240\nwalls 1\nwall_1_stage 20\n")
         result = run_tool(self.folder)
         self.assertEqual(result.returncode, 0, result.stderr)
         for name in PNGS:
@@ -78,7 +78,7 @@ class PlotReportTest(unittest.TestCase):
 
     def test_walls_are_read_from_either_form(self):
         cases = [
-            ("walls 2\nwall_stage 200\nwall_stage 300\n", [200, 300]),
+            ("walls 2\nwall_1_stage 200\nwall_2_stage 300\n", [200, 300]),
             ("walls 2 200 300\n", [200, 300]),
             ("walls 0\nstage_100_seconds 3000\n", []),
         ]
