@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -39,6 +41,7 @@ struct Registry {
     std::list<std::string> drawnOrder;
     std::unordered_map<std::string, std::list<std::string>::iterator> drawnPlace;
     std::size_t drawnBytes = 0;
+    std::unordered_set<std::string> drawnLate;
 };
 
 std::size_t Bytes(const Sprite& sprite) {
@@ -63,6 +66,17 @@ void Trim(Registry& r) {
 Registry& Get() {
     static Registry registry;
     return registry;
+}
+
+// A scene is on screen and no load runs: the frame being made waits for this drawing.
+bool DrawingIsLate() {
+    return World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+}
+
+void NoteLate(const std::string& path) {
+    if (!DrawingIsLate() || !Get().drawnLate.insert(path).second) return;
+    Log::Warning("sprite \"" + path + "\" drawn late, in scene \"" + SceneManager::ActiveSceneName() +
+                 "\" after it became active; its load should prepare it");
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
@@ -102,7 +116,10 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
         return it->second;
     }
     SpritePtr sprite;
-    if (auto art = Generate(path)) sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+    if (auto art = Generate(path)) {
+        NoteLate(key);
+        sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+    }
     if (sprite && r.budget > 0) {
         r.drawnPlace.emplace(key, r.drawnOrder.insert(r.drawnOrder.end(), key));
         r.drawnBytes += Bytes(*sprite);
@@ -141,6 +158,8 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     return grey;
 }
 
+std::size_t SpriteProvider::LateDrawCount() { return Get().drawnLate.size(); }
+
 std::size_t SpriteProvider::CachedCount() {
     const Registry& r = Get();
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
@@ -174,6 +193,7 @@ void SpriteProvider::ClearRegistry() {
     r.patterns.clear();
     r.loggedMissing.clear();
     r.budget = 0;
+    r.drawnLate.clear();
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {
