@@ -1,6 +1,7 @@
 #include "game/autoplay/autoplayer.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "game/autoplay/casual_schedule.h"
 #include "game/autoplay/damage_model.h"
@@ -69,24 +70,29 @@ void Autoplayer::Think() {
     _expectingYes = false;
     if (_hands.CloseAnnouncement()) return;
     if (!IsPlaying() || !InMain()) return;
-    if (Fight()) return;
+    if (RetryBoss()) return;
     if (_hands.MergeBestPair()) return;
     const SaveData& save = *SaveData::instance();
     if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
-    if (!Spend()) (void)PlayerHands::ShowBoard();
+    if (Spend()) return;
+    // The boss scene takes a minute: once nothing else pays.
+    if (!FightBossScene()) (void)PlayerHands::ShowBoard();
 }
 
-bool Autoplayer::Fight() {
-    const double dps = DamageModel::Dps(Loadout::Current());
+bool Autoplayer::RetryBoss() {
     // A boss of the main battle that outlasted its clock, again once the damage has grown.
-    if (UIStageInfo* stage = UIStageInfo::Instance(); stage && stage->_btnWaitBossChallenge.Get() &&
-                                                      stage->_btnWaitBossChallenge.Get()->ActiveInHierarchy()) {
-        if (dps >= _dpsAtBossTry * kRetryGain && _hands.RetryBoss()) {
-            _dpsAtBossTry = dps;
-            return true;
-        }
-    }
-    // The boss scene, when the fight can be won and paid.
+    const UIStageInfo* stage = UIStageInfo::Instance();
+    const engine::GameObject* retry = stage ? stage->_btnWaitBossChallenge.Get() : nullptr;
+    if (!retry || !retry->ActiveInHierarchy()) return false;
+    const double dps = DamageModel::Dps(Loadout::Current());
+    if (dps < _dpsAtBossTry * kRetryGain || !_hands.RetryBoss()) return false;
+    _dpsAtBossTry = dps;
+    return true;
+}
+
+bool Autoplayer::FightBossScene() {
+    // When the fight can be won and paid.
+    const double dps = DamageModel::Dps(Loadout::Current());
     const SaveData& save = *SaveData::instance();
     const MonsterHpCalc* hp = MonsterHpCalc::Instance();
     const int boss = save.GetBossStage();

@@ -42,7 +42,8 @@ public:
 private:
     bool IsPlaying() const;
     void Think();
-    bool Fight();
+    bool RetryBoss();
+    bool FightBossScene();
     bool Spend();
     bool Buy(const struct PurchaseOption& option);
     double SleepThroughNight();
