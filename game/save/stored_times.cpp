@@ -97,13 +97,24 @@ engine::Status StoredTimes::Clear(std::string_view key) { return Save(key, 0); }
 
 std::string StoredTimes::CloudText(std::string_view key, const std::string& preferenceText) {
     const std::optional<std::int64_t> known = Known(key);
-    const std::int64_t value = known ? *known : engine::Stores::Save().LoadLong(Identifier(key)).value_or(0);
-    if (value == 0) return preferenceText;
+    const std::optional<std::int64_t> stored = known ? known : engine::Stores::Save().LoadLong(Identifier(key));
+    if (!stored) return preferenceText; // what an older version kept
+    if (*stored == 0) return {};
+    const std::int64_t value = *stored;
     const engine::DateTime time = engine::DateTime::FromMicroseconds(value);
     const std::int64_t offset = engine::Clock::UtcOffsetSeconds();
     const LegacyTimeText::Read read = LegacyTimeText::Parse(preferenceText, offset);
     if (read.kind == LegacyTimeText::Kind::Time && read.utc == time) return preferenceText;
     return LegacyTimeText::Format(time, offset);
+}
+
+engine::Status StoredTimes::AdoptLater(std::string_view key, const std::string& copyText) {
+    const LegacyTimeText::Read copy = LegacyTimeText::Parse(copyText, engine::Clock::UtcOffsetSeconds());
+    std::optional<engine::DateTime> later = Get(key);
+    if (copy.kind == LegacyTimeText::Kind::Time && (!later || copy.utc > *later)) later = copy.utc;
+    // Stored even when it is the device's own: the copy's text replaces the older preference.
+    // With neither, the copy's text (none, or unreadable: none too) is all there is.
+    return later ? Set(key, *later) : engine::Status::Ok();
 }
 
 void StoredTimes::WriteSession(SaveTagWriter& writer) {

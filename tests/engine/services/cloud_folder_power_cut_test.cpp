@@ -186,7 +186,9 @@ TEST_F(CloudFolderPowerCutTest, EveryCutLeavesTheStoredVersionsWholeAndTheOneUnd
                          ", kept " + std::to_string(static_cast<int>(cut)));
             const fs::path after = scratch.Path() / ("cut" + std::to_string(checked++));
             model.Rebuild(cut, after);
-            if (cutAt >= dataDirMade) EXPECT_TRUE(fs::is_directory(after / "data")) << "the data folder is lost";
+            if (cutAt >= dataDirMade) {
+                EXPECT_TRUE(fs::is_directory(after / "data")) << "the data folder is lost";
+            }
             const CloudFolder left(after / "data" / "cloud");
             Result<std::vector<std::uint64_t>> listed = left.ListVersions(kName);
             ASSERT_TRUE(listed) << listed.Message();
