@@ -226,10 +226,37 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
+bool SdlRenderBackend::CoversScreen(const DrawList& list, const DrawCommand& command) {
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    if (command.clip && (command.clip->x > 0 || command.clip->y > 0 || command.clip->x + command.clip->width < width ||
+                         command.clip->y + command.clip->height < height))
+        return false;
+    if (command.kind == DrawCommand::Kind::Clear) return true;
+    if (command.blend != BlendMode::Alpha || command.texture.text) return false;
+    const auto quad = list.AsSimpleQuad(command);
+    if (!quad || quad->angleDegrees != 0 || ToSdl(quad->color).a != 255) return false;
+    const Rect& d = quad->destination;
+    constexpr float kHalfPixel = 0.5f;
+    if (d.x > kHalfPixel || d.y > kHalfPixel || d.x + d.width < width - kHalfPixel || d.y + d.height < height - kHalfPixel) return false;
+    if (command.texture.IsSolid()) return true;
+    const CachedTexture* cached = TextureFor(command.texture);
+    return cached && cached->opaque;
+}
+
 void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     SDL_SetRenderTarget(_renderer, _target);
-    for (const DrawCommand& command : list.Commands()) {
+    const auto& commands = list.Commands();
+    // What lies under the last opaque layer over the whole screen is never seen.
+    std::size_t first = 0;
+    if (_shortcuts)
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (CoversScreen(list, commands[i])) {
+                first = i;
+                break;
+            }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         SetClip(command.clip);
         if (command.kind == DrawCommand::Kind::Clear) {
             const SDL_Color c = ToSdl(command.clearColor);

@@ -6,7 +6,8 @@
 // drawn without: opaque sprites and fills are copied, a sprite of one colour is a fill, and a
 // translucent fill of one colour is drawn straight into the screen's pixels when it is a surface.
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
-// once into a texture of its own and copied from then on.
+// once into a texture of its own and copied from then on. Nothing under the last opaque layer
+// over the whole screen is drawn.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,6 +85,8 @@ private:
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void Fill(const Rect& area, SDL_Color colour, BlendMode blend);
     void FillTranslucent(const SDL_Rect& area, SDL_Color colour);
+    // The command replaces every pixel of the screen.
+    bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
     bool Covers(const CachedTexture& cached, const SDL_Color& colour, BlendMode blend) const;
     void DrawMesh(const DrawList& list, const DrawCommand& command);
