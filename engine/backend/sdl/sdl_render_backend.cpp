@@ -29,6 +29,8 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
 constexpr std::uint32_t kMostCachedMeshVertices = 64;
 constexpr std::size_t kMostCachedMeshes = 256;
+// Pictures made in one frame at most: a screen full of new panels spreads them over frames.
+constexpr int kMostMeshPicturesPerFrame = 6;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -245,6 +247,7 @@ bool SdlRenderBackend::CoversScreen(const DrawList& list, const DrawCommand& com
 
 void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
+    _picturedThisFrame = 0;
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen.
@@ -436,7 +439,7 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
     if (found == _meshes.end()) {
         // Drawn as it comes the first time; pictured once it is seen again.
         auto [seen, fresh] = _meshesSeen.try_emplace(_meshKey, _frame);
-        if (fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes) {
+        if (fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
             seen->second = _frame;
             return false;
         }
@@ -465,6 +468,7 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
         entry.width = width;
         entry.height = height;
         found = _meshes.emplace(_meshKey, entry).first;
+        ++_picturedThisFrame;
         _meshesSeen.erase(_meshKey);
     }
     CachedTexture& picture = found->second;

@@ -121,6 +121,7 @@ private:
     std::unordered_map<MeshKey, CachedTexture, MeshKeyHash> _meshes;
     std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
     MeshKey _meshKey; // scratch
+    int _picturedThisFrame = 0;
 };
 
 } // namespace engine
