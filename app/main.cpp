@@ -23,6 +23,7 @@
 #include "game/save/save_data.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/startup_art.h"
+#include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 
 namespace {
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
         loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
         loop.SetStartUp([&options] {
+            game::UIFrameRate::Apply();
             game::RegisterGameScenes();
             if (options.startScene) return game::StartInScene(*options.startScene);
             engine::SceneManager::LoadScene(game::kFirstScene);
