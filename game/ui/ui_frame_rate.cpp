@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/store/stores.h"
 #include "engine/ui/sprite_swapper.h"
@@ -12,18 +11,9 @@
 
 namespace game {
 
-int UIFrameRate::Stored() { return engine::Stores::Prefs().GetInt(kPreferenceKey, kHigh) == kLow ? kLow : kHigh; }
+int UIFrameRate::Stored() { return engine::Stores::Prefs().GetInt(kPreferenceKey, kHigh) == kHigh ? kHigh : kLow; }
 
 void UIFrameRate::Apply() { engine::Time::SetFrameRateLimit(Stored()); }
-
-void UIFrameRate::Switch() {
-    if (engine::Status stored = engine::Stores::Prefs().SetInt(kPreferenceKey, Stored() == kHigh ? kLow : kHigh); !stored)
-        engine::Log::Error(std::string(kPreferenceKey) + " not stored: " + stored.Message());
-    Apply();
-    Redraw();
-}
-
-void UIFrameRate::OnEnable() { Redraw(); }
 
 void UIFrameRate::Redraw() const {
     const int rate = Stored();

@@ -4,8 +4,8 @@
 // keeps the same pace either way.
 #include <string_view>
 
-#include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "game/ui/ui_preference_switch.h"
 
 namespace engine {
 class SpriteSwapper;
@@ -14,9 +14,9 @@ class Text;
 
 namespace game {
 
-class UIFrameRate final : public engine::Component {
+class UIFrameRate final : public UIPreferenceSwitch {
 public:
-    // Stored preference, 60 or 30; absent or anything else reads 60.
+    // Stored preference, 60 or 30; absent reads 60.
     static constexpr std::string_view kPreferenceKey = "frame_rate";
     static constexpr int kHigh = 60;
     static constexpr int kLow = 30;
@@ -24,16 +24,14 @@ public:
     // Makes the stored rate the engine's limit (at start and after each switch).
     static void Apply();
 
+    UIFrameRate() : UIPreferenceSwitch(kPreferenceKey, kHigh, kLow, kHigh) {}
+
     engine::Handle<engine::SpriteSwapper> _switch;
     engine::Handle<engine::Text> _label; // "Setting_FrameRate" with the rate
 
-    void Switch();
-
-protected:
-    void OnEnable() override;
-
 private:
-    void Redraw() const;
+    void Redraw() const override;
+    void Switched() override { Apply(); }
 };
 
 } // namespace game
