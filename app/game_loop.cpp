@@ -103,6 +103,7 @@ void GameLoop::Step(double step) {
     LogSceneChange();
     const double advanced = engine::Time::GameTime() - before;
     _elapsed += advanced > 0 ? advanced : step;
+    if (_afterFrame) _elapsed += _afterFrame(step);
 }
 
 int GameLoop::RunHeadless() {

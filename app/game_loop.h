@@ -40,6 +40,10 @@ public:
     // The window's icon (a window run only).
     void SetWindowIcon(engine::PixelImage icon) { _windowIcon = std::move(icon); }
 
+    // Runs after every frame with its step; returns the seconds that passed meanwhile without
+    // frames (the autoplayer's nights away), which count towards --seconds.
+    void SetAfterFrame(std::function<double(double)> afterFrame) { _afterFrame = std::move(afterFrame); }
+
     // The scripted session to play (read and checked by the caller before the run).
     void SetScript(engine::Script script) { _scriptToPlay = std::move(script); }
 
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<engine::ScriptPlayer> _script;
     std::unique_ptr<engine::AudioController> _audio;
     std::function<engine::Status()> _startUp;
+    std::function<double(double)> _afterFrame;
     std::string _sceneName;
     long long _frames = 0;
     std::vector<ScreenshotRequest> _screenshots; // by time

@@ -7,7 +7,6 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
-#include "app/save_recovery.h"
 #include "app/save_transfer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -17,11 +16,15 @@
 #include "engine/core/world.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
+#include "game/autoplay/autoplayer.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/frame/platform_services.h"
 #include "game/save/save_data.h"
+#include "game/save/save_recovery.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/main_scene.h"
+#include "game/scenes/recovery_scene.h"
 #include "game/scenes/startup_art.h"
 #include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_quiet_when_minimized.h"
@@ -66,7 +69,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idlemerge: %s (see --help)\n", parsed.error.c_str());
         return 2;
     }
-    const AppOptions& options = *parsed.options;
+    AppOptions options = *parsed.options;
+    if (options.autoplay && !options.step) options.step = game::Autoplayer::kStep;
     if (options.help) {
         std::fputs(UsageText().c_str(), stdout);
         return 0;
@@ -92,9 +96,12 @@ int main(int argc, char** argv) {
     }
     engine::Log::SetFile(engine::Paths::DataDir() / "idlemerge.log");
     if (options.clock) engine::Clock::SetFixed(*options.clock);
+    // The autoplayer's nights away move the wall clock, so it runs on a fixed one.
+    else if (options.autoplay) engine::Clock::SetFixed(engine::Clock::Now());
     if (options.restoreBackup) {
         std::string done;
-        if (engine::Status restored = SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
+        if (engine::Status restored =
+                game::SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
             !restored) {
             std::fprintf(stderr, "idlemerge: %s\n", restored.Message().c_str());
             return 1;
@@ -102,16 +109,24 @@ int main(int argc, char** argv) {
         engine::Log::Info(done);
         std::fprintf(stderr, "idlemerge: %s\n", done.c_str());
     }
+    // A damaged or lost save is never overwritten: the player is told how to get it back, in
+    // the window (or a scripted run) with an offer to restore the newest intact backup.
+    std::optional<game::SaveRecovery::Offer> recovery;
     if (engine::Status opened = engine::Stores::Open(engine::Paths::DataDir()); !opened) {
-        // A damaged or lost save is never overwritten: the player is told how to get it back.
-        const std::string message = engine::Stores::SaveFileRefused()
-                                        ? SaveRecovery::Explain(engine::Paths::DataDir(), opened.Message())
-                                        : opened.Message();
-        std::fprintf(stderr, "idlemerge: %s\n", message.c_str());
-        return 1;
+        if (!engine::Stores::SaveFileRefused()) {
+            std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+            return 1;
+        }
+        recovery = game::SaveRecovery::Examine(engine::Paths::DataDir(), opened.Message());
+        // Headless without a script nobody could answer, and a transfer has no save to work on.
+        const bool answerable = (!options.headless || options.script) && !options.exportSave && !options.importSave;
+        if (!answerable) {
+            std::fprintf(stderr, "idlemerge: %s\n", game::SaveRecovery::Explain(*recovery).c_str());
+            return 1;
+        }
     }
     // A broken table stops the start here, naming its file and line, before any scene
-    // relies on it.
+    // relies on it (the recovery offer speaks through the String table too).
     if (engine::Status data = game::GameDataManager::Create(); !data) {
         std::fprintf(stderr, "idlemerge: %s\n", data.Message().c_str());
         engine::Stores::Close();
@@ -132,17 +147,44 @@ int main(int argc, char** argv) {
         engine::Log::Info("Idle Merge started");
         engine::Log::Info("assets from " + engine::Paths::AssetDir().string());
         GameLoop loop(world, options);
+        std::optional<game::Autoplayer> autoplayer;
+        if (options.autoplay) {
+            autoplayer.emplace(*game::ParseAutoplayPolicy(*options.autoplay));
+            if (options.report) {
+                if (engine::Status opened = autoplayer->OpenReport(*options.report); !opened) {
+                    std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+                    engine::Stores::Close();
+                    return 2;
+                }
+            }
+            loop.SetAfterFrame([&autoplayer](double step) { return autoplayer->Tick(step); });
+        }
         if (script) loop.SetScript(std::move(*script));
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
-        loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
-        loop.SetStartUp([&options] {
+        // The preference is in the stores, which a recovery offer runs without.
+        loop.SetQuietWhenMinimized([] { return engine::Stores::IsOpen() && game::UIQuietWhenMinimized::IsOn(); });
+        const auto firstScene = [&options] {
             game::UIFrameRate::Apply();
-            game::RegisterGameScenes();
             if (options.startScene) return game::StartInScene(*options.startScene);
+            if (options.autoplay) return game::StartInScene(std::string(game::MainScene::kName));
             engine::SceneManager::LoadScene(game::kFirstScene);
+            return engine::Status::Ok();
+        };
+        loop.SetStartUp([&recovery, firstScene] {
+            game::RegisterGameScenes();
+            if (!recovery) return firstScene();
+            game::RecoveryScene::Show(std::move(*recovery), firstScene);
             return engine::Status::Ok();
         });
         code = loop.Run();
+        // Declined, or never answered: the game did not start and the save is as it was.
+        if (!engine::Stores::IsOpen() && code == 0) code = 1;
+        if (autoplayer && options.report && code == 0) {
+            if (engine::Status written = autoplayer->Finish(); !written) {
+                std::fprintf(stderr, "idlemerge: %s\n", written.Message().c_str());
+                code = 1;
+            }
+        }
         if (const int unsaved = ReportUnsaved(); unsaved != 0 && code == 0) code = unsaved;
     }
     engine::Stores::Close();

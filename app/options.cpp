@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 
+#include "game/autoplay/autoplay_policy.h"
+
 namespace {
 
 std::optional<double> ParseSeconds(const std::string& text) {
@@ -83,6 +85,14 @@ const std::vector<OptionEntry>& Entries() {
          [](AppOptions& o, const std::string& v) { o.exportSave = v; return Fine(); }},
         {"--import-save", "FILE", "load the save code in FILE after showing it and asking, then exit",
          [](AppOptions& o, const std::string& v) { o.importSave = v; return Fine(); }},
+        {"--autoplay", "POLICY", "play by itself as an idle, casual or active player (see README)",
+         [](AppOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (!game::ParseAutoplayPolicy(v)) return Quoted(v) + " is not idle, casual or active";
+             o.autoplay = v;
+             return Fine();
+         }},
+        {"--report", "DIR", "folder for the autoplayer's timeline.csv and pacing.txt",
+         [](AppOptions& o, const std::string& v) { o.report = v; return Fine(); }},
         {"--version-check", nullptr, "check the store page in a scripted run too (skipped there otherwise)",
          [](AppOptions& o, const std::string&) { o.versionCheck = true; return Fine(); }},
         {"--version", nullptr, "print the version and exit",

@@ -30,6 +30,8 @@ struct AppOptions {
     bool restoreBackup = false;      // put the newest intact backup in place of the save file
     std::optional<std::string> exportSave; // write the save code to this file and exit
     std::optional<std::string> importSave; // load the save code of this file (asks) and exit
+    std::optional<std::string> autoplay;   // the policy of a player that plays by itself
+    std::optional<std::string> report;     // where the autoplayer writes its report
 };
 
 struct ParsedOptions {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -32,11 +34,23 @@ struct Registry {
     std::unordered_map<std::string, SpritePtr> placeholders;
     std::unordered_map<std::uint64_t, SpritePtr> greyscale;
     std::unordered_set<std::string> loggedMissing;
+    std::unordered_set<std::string> drawnLate;
 };
 
 Registry& Get() {
     static Registry registry;
     return registry;
+}
+
+// A scene is on screen and no load runs: the frame being made waits for this drawing.
+bool DrawingIsLate() {
+    return World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+}
+
+void NoteLate(const std::string& path) {
+    if (!DrawingIsLate() || !Get().drawnLate.insert(path).second) return;
+    Log::Warning("sprite \"" + path + "\" drawn late, in scene \"" + SceneManager::ActiveSceneName() +
+                 "\" after it became active; its load should prepare it");
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
@@ -72,7 +86,10 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
     std::string key(path);
     if (auto it = r.found.find(key); it != r.found.end()) return it->second;
     SpritePtr sprite;
-    if (auto art = Generate(path)) sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+    if (auto art = Generate(path)) {
+        NoteLate(key);
+        sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+    }
     r.found.emplace(std::move(key), sprite);
     return sprite;
 }
@@ -106,6 +123,8 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     return grey;
 }
 
+std::size_t SpriteProvider::LateDrawCount() { return Get().drawnLate.size(); }
+
 std::size_t SpriteProvider::CachedCount() {
     const Registry& r = Get();
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
@@ -125,6 +144,7 @@ void SpriteProvider::ClearRegistry() {
     r.prefixes.clear();
     r.patterns.clear();
     r.loggedMissing.clear();
+    r.drawnLate.clear();
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {

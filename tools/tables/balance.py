@@ -24,6 +24,10 @@ GOLD_STANDARD = 10
 GOLD_PER_STAGE = 1
 BOSS_GOLD_FACTOR = 5
 
+# Offline gold per minute = standard + per stage x stage (the return popup pays it).
+OFFLINE_GOLD_STANDARD = 50
+OFFLINE_GOLD_PER_STAGE = 3
+
 HERO_START_GOLD = 10000   # new-player values of the save, used by the simulator
 HERO_START_GEMS = 900
 
@@ -68,9 +72,19 @@ def weapon_critical_add(level):
     return round(0.5 + 1.5 * (level - 1) / (WEAPON_LEVELS - 1), 2)
 
 
+# Price of a bought weapon: first + linear n + square n^2 with n = level - 1.  The board sells
+# level 1 until the best weapon is 10, then best - 8, so a new best level costs 256 purchases
+# from there: a price(2) above twice price(1) (two level-1 weapons make a level 2) makes the
+# step from best 10 to 11 a jump in cost.
+WEAPON_PRICE_FIRST = 100
+WEAPON_PRICE_LINEAR = 1200
+WEAPON_PRICE_SQUARE = 50
+WEAPON_PRICE_CUBE = 0
+
+
 def weapon_price(level):
     n = level - 1
-    return 100 + 1200 * n + 50 * n * n
+    return WEAPON_PRICE_FIRST + WEAPON_PRICE_LINEAR * n + WEAPON_PRICE_SQUARE * n * n + WEAPON_PRICE_CUBE * n ** 3
 
 
 # Mercenaries in eMercenary order: (member, class, AbleStage, MaxLevel).
@@ -165,6 +179,10 @@ ENCHANT_KINDS = [
 ]
 
 WEAPON_BOX_ODDS = [30, 100, 220, 300, 300]   # per thousand: 1 .. 5 levels below the best weapon
+# The free box reward; boxes give weapons just below the best, so their rate sets the pace of
+# the late weapon levels more than the weapon price does.
+FREE_BOX_SECONDS = 3600
+FREE_BOX_COUNT = 2
 
 
 def constants():
@@ -199,14 +217,14 @@ def constants():
         "GameSpeedValue": 2,
         "GameSpeedx3Value": 3,
         "OfflineGoldGetMaxTime": 720,
-        "OfflineGoldStandardValue": 50,
-        "OfflineGoldAddKeyValue": 3,
+        "OfflineGoldStandardValue": OFFLINE_GOLD_STANDARD,
+        "OfflineGoldAddKeyValue": OFFLINE_GOLD_PER_STAGE,
         "DailyQuestPlayTime": 24,
         "GoldBuffCoolTime": 900,
         "ExpBuffCoolTime": 900,
         "MaterialBoosterBuffCoolTime": 600,
-        "FreePetBoxGetCoolTime": 3600,
-        "FreePetBoxGetCount": 2,
+        "FreePetBoxGetCoolTime": FREE_BOX_SECONDS,
+        "FreePetBoxGetCount": FREE_BOX_COUNT,
         "BingoReward_GaugeCountResetValue": 5,
     })
     return values

@@ -3,19 +3,25 @@
 many hits and seconds the monsters take along the stages.
 
     python3 tools/tables/simulate.py [hours of game time, default 200]
+    python3 tools/tables/simulate.py 24 --pacing [--policy active|casual]
 
 The model player fights at game speed 1 and, after every kill, spends gold and
 gems on whatever adds the most damage per second per coin: a weapon bought on
 the merge board (one per charge, 1.9 s a charge, at most 16 held; equal
 levels merge at once), an enchant level (a chance row costs its price over
 its chance), or a mercenary level.  Gems come only from the bonus witch
-(about 210 an hour) and the start gems; weapon boxes, costumes, buffs, boss
-fights and offline gold are left out, so a real player is somewhat ahead of
-this one.  A tenth stage that would take more than 60 s parks the player on
-the stage before it until the boss would fall within 50 s.
+(about 210 an hour) and the start gems; the free weapon boxes open as they come.
+Costumes, buffs, quests, the shop and boss fights are left out, so a real player
+is somewhat ahead of this one.  With --policy casual the model spends only one
+minute in every 30, touches few witches and sleeps 8 hours a night, paid by the
+offline gold.  --pacing prints the figures of the autoplayer's pacing.txt (in
+seconds of game time) for a quick look before the real game plays the tables.
+A tenth stage that would take more than 60 s parks the player on the stage
+before it until the boss would fall within 50 s.
 """
 
 import math
+import random
 import sys
 
 import balance as b
@@ -26,6 +32,11 @@ CHARGE_SECONDS = 1.9
 CHARGE_CAP = 16
 GEMS_PER_SECOND = 17.5 / 300      # the bonus witch: 12-23 gems every 300 s
 BOSS_CLOCK = 60.0
+CASUAL_PERIOD = 1800.0            # the casual player acts one minute in every 30 ...
+CASUAL_ACT_SECONDS = 60.0
+CASUAL_DAY_SECONDS = 16 * 3600.0  # ... and is away 8 hours a night
+CASUAL_NIGHT_SECONDS = 8 * 3600.0
+CASUAL_WITCH_SHARE = 1 / 30.0     # the witch is touched only while acting
 
 # Enchant rows as the model reads them: value per level, cap, currency, prices, chance.
 ENCHANT = {k: (v[1], v[2], "gem" if v[3] == 1 else "gold", v[4], v[5], v[6], v[7], v[8])
@@ -40,7 +51,13 @@ def crit_probability(chance):
 
 
 class Player:
-    def __init__(self):
+    def __init__(self, policy="active", seed=1):
+        self.policy = policy
+        self.random = random.Random(seed)
+        self.awake = 0.0
+        self.box_clock = 0.0
+        self.hired_at = [None] * len(b.MERCENARIES)
+        self.weapon_at = {1: 0.0}
         self.time = 0.0
         self.stage = 1
         self.gold = b.HERO_START_GOLD
@@ -104,7 +121,9 @@ class Player:
             self.board[level] -= 2
             level += 1
             self.board[level] += 1
-        self.weapon = max(self.weapon, level)
+        if level > self.weapon:
+            self.weapon = level
+            self.weapon_at[level] = self.time
 
     def offers(self):
         """(value per coin, currency, price, chance, action) of every affordable upgrade."""
@@ -165,18 +184,44 @@ class Player:
                     self.luck[which] -= 1
                     self.enchant[which] += 1
 
+    def acting(self):
+        """The casual player acts one minute in every 30 and sleeps 8 hours a night."""
+        if self.policy == "active":
+            return True
+        return self.time % CASUAL_PERIOD < CASUAL_ACT_SECONDS
+
+    def open_box(self):
+        """A weapon box: 1 to 5 levels below the best weapon, or a few gems."""
+        draw = self.random.randrange(1000)
+        for below, odds in enumerate(b.WEAPON_BOX_ODDS, start=1):
+            if draw < odds:
+                self.place_weapon(max(1, self.weapon - below))
+                return
+            draw -= odds
+        self.gems += b.constants()["WeaponBox_GetGem"]
+
+    def sleep(self):
+        """A night away: the return popup pays the offline gold of the stage."""
+        c = b.constants()
+        minutes = min(CASUAL_NIGHT_SECONDS / 60, c["OfflineGoldGetMaxTime"])
+        self.gold += int(minutes * (c["OfflineGoldStandardValue"] + c["OfflineGoldAddKeyValue"] * self.stage))
+        self.time += CASUAL_NIGHT_SECONDS
+        self.charges = CHARGE_CAP
+        self.awake = 0.0
+
     def fight_one(self):
         stage = self.stage
         for tier, (_, _, able, _) in enumerate(b.MERCENARIES):
             if self.mercenary[tier] == 0 and able <= stage - 1:
                 self.mercenary[tier] = 1
+                self.hired_at[tier] = self.time
         seconds = self.kill_seconds(stage)
         if stage % 10 == 0 and seconds > BOSS_CLOCK:
             self.parked = True
         if self.parked:
             fought = stage - 1
             seconds = self.kill_seconds(fought)
-            if self.kill_seconds(stage) <= BOSS_CLOCK - 10:
+            if self.acting() and self.kill_seconds(stage) <= BOSS_CLOCK - 10:
                 self.parked = False
         else:
             fought = stage
@@ -184,9 +229,18 @@ class Player:
         self.gold += b.kill_gold(fought)
         elapsed = seconds + DEATH_SECONDS
         self.time += elapsed
-        self.gems += GEMS_PER_SECOND * elapsed
+        self.awake += elapsed
+        self.gems += GEMS_PER_SECOND * elapsed * (1 if self.policy == "active" else CASUAL_WITCH_SHARE)
         self.charges = min(CHARGE_CAP, self.charges + elapsed / CHARGE_SECONDS)
-        self.spend()
+        self.box_clock += elapsed
+        box_seconds = b.FREE_BOX_SECONDS / b.FREE_BOX_COUNT
+        while self.box_clock >= box_seconds:
+            self.box_clock -= box_seconds
+            self.open_box()
+        if self.acting():
+            self.spend()
+        if self.policy == "casual" and self.awake >= CASUAL_DAY_SECONDS:
+            self.sleep()
 
 
 MILESTONES = [1, 10, 50, 100, 200, 300, 400, 500, 700, 1000, 1500, 2000, 3000, 4000, 5000, 7500,
@@ -197,9 +251,71 @@ def next_multiple(stage, step):
     return (stage // step + 1) * step
 
 
+def content_done(player):
+    """Weapon 65, every mercenary and every enchant row at its cap."""
+    return (player.weapon >= b.WEAPON_LEVELS
+            and all(lv >= cap for lv, (_, _, _, cap) in zip(player.mercenary, b.MERCENARIES))
+            and all(player.enchant[k] >= ENCHANT[k][1] for k in ENCHANT))
+
+
+def pacing(player, hours, wall_seconds=1800.0):
+    """Plays up to `hours` and returns the report figures (seconds of game time, None when not reached)."""
+    figures = {"first_boss_seconds": None, "first_mercenary_seconds": None, "stage_100_seconds": None,
+               "stage_500_seconds": None, "weapon_65_seconds": None, "content_seconds": None}
+    marks = {"first_boss_seconds": 10, "stage_100_seconds": 100, "stage_500_seconds": 500}
+    walls = []
+    stage, since = player.stage, player.time
+    longest = 0.0
+    while player.time < hours * 3600:
+        player.fight_one()
+        if player.stage != stage:
+            waited = player.time - since
+            longest = max(longest, waited)
+            if waited > wall_seconds and player.policy == "active":
+                walls.append(player.stage)
+            stage, since = player.stage, player.time
+        for name, at in marks.items():
+            if figures[name] is None and player.stage >= at:
+                figures[name] = player.time
+        if figures["first_mercenary_seconds"] is None and any(player.mercenary):
+            figures["first_mercenary_seconds"] = player.time
+        if figures["weapon_65_seconds"] is None and player.weapon >= b.WEAPON_LEVELS:
+            figures["weapon_65_seconds"] = player.time
+        if content_done(player):
+            figures["content_seconds"] = player.time
+            break
+    news = sorted(list(player.weapon_at.values()) + [t for t in player.hired_at if t is not None])
+    gaps = [later - earlier for earlier, later in zip(news, news[1:])]
+    figures["longest_wait_at_one_stage_seconds"] = max(longest, player.time - since)
+    figures["longest_days_without_news"] = (max(gaps) if gaps else player.time) / 86400
+    figures["walls"] = walls
+    return figures
+
+
 def main():
-    hours = float(sys.argv[1]) if len(sys.argv) > 1 else 200
-    player = Player()
+    import argparse
+    parser = argparse.ArgumentParser(description="Plays the balance model and prints kill times and pacing.")
+    parser.add_argument("hours", nargs="?", type=float, default=200, help="game hours to play")
+    parser.add_argument("--policy", choices=("active", "casual"), default="active")
+    parser.add_argument("--pacing", action="store_true", help="print only the pacing figures")
+    args = parser.parse_args()
+    if args.pacing:
+        player = Player(args.policy)
+        figures = pacing(player, args.hours)
+        for name, value in figures.items():
+            if name == "walls":
+                print("walls %d %s" % (len(value), " ".join(map(str, value[:20]))))
+            elif value is None:
+                print("%s -" % name)
+            elif name.endswith("_days_without_news"):
+                print("%s %.2f" % (name, value))
+            else:
+                print("%s %d" % (name, value))
+        print("stage %d weapon %d mercenaries %s" % (player.stage, player.weapon, ",".join(map(str, player.mercenary))))
+        print("enchants " + ", ".join("%s %d" % kv for kv in player.enchant.items() if kv[1]))
+        return
+    hours = args.hours
+    player = Player(args.policy)
     pending = list(MILESTONES)
     print(" stage  hours weapon  hits  kill s  boss s  100th s  hero share  mercenary levels")
     while player.time < hours * 3600:

@@ -1,0 +1,126 @@
+#include "game/autoplay/autoplayer.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/scene_manager.h"
+#include "game/autoplay/casual_schedule.h"
+#include "game/autoplay/damage_model.h"
+#include "game/autoplay/purchase_choice.h"
+#include "game/battle/boss_stage_rules.h"
+#include "game/battle/monster_hp_calc.h"
+#include "game/merge/merge_manager.h"
+#include "game/save/save_data.h"
+#include "game/scenes/main_scene.h"
+#include "game/ui/ui_stage_info.h"
+
+namespace game {
+namespace {
+
+constexpr int kBoxCells = 5;
+// A boss fight is tried when the expected damage of this share of its clock beats the boss.
+constexpr double kFightClockShare = 0.8;
+// Cells kept free for the merges of new purchases.
+constexpr int kSpareCells = 1;
+
+bool InMain() { return engine::SceneManager::ActiveSceneName() == MainScene::kName && MergeManager::instance(); }
+
+} // namespace
+
+double Autoplayer::Tick(double step) {
+    _seconds += step;
+    double away = 0;
+    if (_policy == AutoplayPolicy::Casual && CasualSchedule::IsNight(engine::Clock::Now()) && InMain())
+        away = SleepThroughNight();
+    if (_seconds >= _nextThink) {
+        _nextThink = _seconds + kThinkSeconds;
+        Think();
+    }
+    _report.Record(_seconds);
+    return away;
+}
+
+double Autoplayer::SleepThroughNight() {
+    const engine::DateTime now = engine::Clock::Now();
+    const double away = CasualSchedule::Morning(now).SecondsSince(now);
+    // The game is closed for the night and started again in the morning.
+    engine::Clock::Advance(away);
+    _seconds += away;
+    _report.Record(_seconds);
+    (void)engine::SceneManager::LoadScene(MainScene::kName);
+    return away;
+}
+
+bool Autoplayer::IsPlaying() const {
+    switch (_policy) {
+    case AutoplayPolicy::Idle: return false;
+    case AutoplayPolicy::Casual: return CasualSchedule::IsActing(engine::Clock::Now());
+    case AutoplayPolicy::Active: return true;
+    }
+    return false;
+}
+
+void Autoplayer::Think() {
+    // What pops up is taken by every player.
+    if (_hands.TakeReturnOffer()) return;
+    if (_hands.IsAsking()) {
+        if (_expectingYes) (void)_hands.AnswerYes();
+        _expectingYes = false;
+        return;
+    }
+    _expectingYes = false;
+    if (_hands.CloseAnnouncement()) return;
+    if (!IsPlaying() || !InMain()) return;
+    if (Fight()) return;
+    if (_hands.MergeBestPair()) return;
+    const SaveData& save = *SaveData::instance();
+    if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
+    if (!Spend()) (void)PlayerHands::ShowBoard();
+}
+
+bool Autoplayer::Fight() {
+    const double dps = DamageModel::Dps(Loadout::Current());
+    // A boss of the main battle that outlasted its clock, again once the damage has grown.
+    if (UIStageInfo* stage = UIStageInfo::Instance(); stage && stage->_btnWaitBossChallenge.Get() &&
+                                                      stage->_btnWaitBossChallenge.Get()->ActiveInHierarchy()) {
+        if (dps >= _dpsAtBossTry * kRetryGain && _hands.RetryBoss()) {
+            _dpsAtBossTry = dps;
+            return true;
+        }
+    }
+    // The boss scene, when the fight can be won and paid.
+    const SaveData& save = *SaveData::instance();
+    const MonsterHpCalc* hp = MonsterHpCalc::Instance();
+    const int boss = save.GetBossStage();
+    if (!hp || save.GoldCount() < BossStageRules::EnterPrice(boss)) return false;
+    if (boss == _bossFought && dps < _dpsAtBossFight * kRetryGain) return false;
+    if (dps * UIStageInfo::MAX_CLEAR_TIME * kFightClockShare < hp->GetBossHp(100 * boss + 100)) return false;
+    if (!_hands.AskBossFight()) return false;
+    _dpsAtBossFight = dps;
+    _bossFought = boss;
+    _expectingYes = true;
+    return true;
+}
+
+bool Autoplayer::Spend() {
+    if (const std::optional<PurchaseOption> gems = PurchaseChoice::BestForGems(); gems && Buy(*gems)) return true;
+    const std::optional<PurchaseOption> gold = PurchaseChoice::BestForGold();
+    if (!gold || gold->price > SaveData::instance()->GoldCount()) return false; // saving up for it
+    return Buy(*gold);
+}
+
+bool Autoplayer::Buy(const PurchaseOption& option) {
+    switch (option.kind) {
+    case PurchaseOption::Kind::Weapon:
+        if (MergeManager::instance()->GetBlankCount() <= kSpareCells) return false;
+        return _hands.BuyWeapon();
+    case PurchaseOption::Kind::Enchant:
+        _expectingYes = option.gems;
+        return _hands.Enchant(option.enchant);
+    case PurchaseOption::Kind::Mercenary:
+        _expectingYes = option.gems;
+        return _hands.LevelMercenary(option.mercenary);
+    case PurchaseOption::Kind::Costume: return _hands.BuyCostume(option.tab, option.costume);
+    }
+    return false;
+}
+
+} // namespace game

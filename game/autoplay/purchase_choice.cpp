@@ -1,0 +1,122 @@
+#include "game/autoplay/purchase_choice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/autoplay/damage_model.h"
+#include "game/autoplay/player_hands.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/item_data.h"
+#include "game/data/weapon_data.h"
+#include "game/menus/costume_purchase.h"
+#include "game/menus/enchant_offer.h"
+#include "game/menus/mercenary_offer.h"
+#include "game/merge/merge_manager.h"
+#include "game/save/save_data.h"
+
+namespace game {
+namespace {
+
+const GameDataManager& Data() { return *GameDataManager::instance(); }
+
+void Consider(std::optional<PurchaseOption>& best, PurchaseOption option, double gain) {
+    if (option.price <= 0 || gain <= 0) return;
+    option.gainPerCoin = gain / static_cast<double>(option.price);
+    if (!best || option.gainPerCoin > best->gainPerCoin) best = option;
+}
+
+// Every enchant row and mercenary of the currency, and (for gems) every costume.
+std::optional<PurchaseOption> Best(bool gems, bool affordableOnly) {
+    const SaveData& save = *SaveData::instance();
+    const std::int64_t purse = gems ? save.GemCount() : save.GoldCount();
+    const Loadout now = Loadout::Current();
+    const double dps = DamageModel::Dps(now);
+    std::optional<PurchaseOption> best;
+    auto fits = [&](std::int64_t price) { return !affordableOnly || price <= purse; };
+
+    for (int k = 0; k < static_cast<int>(eEnchantLevelData::Max); ++k) {
+        const auto kind = static_cast<eEnchantLevelData>(k);
+        const std::optional<EnchantOffer> offer = EnchantOffer::Of(kind);
+        if (!offer || offer->isMax || (gems ? !offer->isGem : !offer->isGold) || !fits(offer->price) ||
+            !PlayerHands::IsUnlocked(kind))
+            continue;
+        Loadout next = now;
+        ++next.Enchant(kind);
+        const double chance = offer->isChance ? std::clamp(offer->chance, 0.0f, 100.0f) / 100.0 : 1.0;
+        PurchaseOption option;
+        option.kind = PurchaseOption::Kind::Enchant;
+        option.enchant = kind;
+        option.gems = gems;
+        option.price = offer->price;
+        Consider(best, option, (DamageModel::Dps(next) - dps) * chance);
+    }
+    for (int m = 0; m < static_cast<int>(Loadout::kMercenaries) && PlayerHands::IsUnlocked(eLockContents::BottomMercenary); ++m) {
+        const auto kind = static_cast<eMercenary>(m);
+        const std::optional<MercenaryOffer> offer = MercenaryOffer::Of(kind);
+        if (!offer || offer->level == 0 || offer->isMax || (gems ? !offer->isGem : !offer->isGold) || !fits(offer->price))
+            continue;
+        Loadout next = now;
+        ++next.Mercenary(kind);
+        PurchaseOption option;
+        option.kind = PurchaseOption::Kind::Mercenary;
+        option.mercenary = kind;
+        option.gems = gems;
+        option.price = offer->price;
+        Consider(best, option, DamageModel::Dps(next) - dps);
+    }
+    if (gems && PlayerHands::IsUnlocked(eLockContents::BottomMyRoom)) {
+        for (const eInventoryTab tab : {eInventoryTab::Cloth, eInventoryTab::Hair}) {
+            for (int index = 0;; ++index) {
+                const ItemData* item = CostumePurchase::Record(tab, index);
+                if (!item) break;
+                if (CostumePurchase::Check(tab, index) != PurchaseResult::Bought || item->GetNeed_Gem <= 0) continue;
+                Loadout next = now;
+                next.Wear(*item);
+                PurchaseOption option;
+                option.kind = PurchaseOption::Kind::Costume;
+                option.tab = tab;
+                option.costume = index;
+                option.gems = true;
+                option.price = item->GetNeed_Gem;
+                Consider(best, option, DamageModel::Dps(next) - dps);
+            }
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+double PurchaseChoice::PurchasesToNextWeapon() {
+    const MergeManager* board = MergeManager::instance();
+    const SaveData& save = *SaveData::instance();
+    if (!board) return 0;
+    const int bought = MergeManager::PurchaseLevel(save.myWeapon);
+    const int target = save.myWeapon + 1;
+    double needed = std::ldexp(1.0, target - bought);
+    for (int level : board->CurrentBoard())
+        if (level > 0 && level < target) needed -= std::ldexp(1.0, level - bought);
+    return needed > 0 ? needed : 0;
+}
+
+std::optional<PurchaseOption> PurchaseChoice::BestForGold() {
+    std::optional<PurchaseOption> best = Best(false, false);
+    const SaveData& save = *SaveData::instance();
+    const int level = MergeManager::PurchaseLevel(save.myWeapon);
+    const WeaponData* bought = Data().GetWeaponData(level);
+    if (bought && save.myWeapon < Data().MAX_WEAPON_COUNT()) {
+        Loadout next = Loadout::Current();
+        const double dps = DamageModel::Dps(next);
+        ++next.weapon;
+        PurchaseOption option;
+        option.kind = PurchaseOption::Kind::Weapon;
+        option.price = bought->Weapon_BuyCost;
+        // Merges the board can make already come free: one purchase then stands for the level.
+        Consider(best, option, (DamageModel::Dps(next) - dps) / std::max(1.0, PurchasesToNextWeapon()));
+    }
+    return best;
+}
+
+std::optional<PurchaseOption> PurchaseChoice::BestForGems() { return Best(true, true); }
+
+} // namespace game

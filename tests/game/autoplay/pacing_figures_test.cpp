@@ -1,0 +1,71 @@
+// The pacing figures from sequences of snapshots: what is reached when, what prints for a
+// figure never reached, and when a boss that parks the player counts as a wall.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/autoplay/pacing_figures.h"
+
+namespace game {
+namespace {
+
+ProgressSnapshot At(double seconds, int stage, double dps, int mercenaries = 0, int weapon = 1) {
+    ProgressSnapshot s;
+    s.seconds = seconds;
+    s.stage = stage;
+    s.dps = dps;
+    s.mercenaryLevels = mercenaries;
+    s.weaponLevel = weapon;
+    return s;
+}
+
+PacingFigures Observe(const std::vector<ProgressSnapshot>& run) {
+    PacingFigures figures;
+    for (const ProgressSnapshot& s : run) figures.Observe(s);
+    return figures;
+}
+
+TEST(PacingFiguresTest, FiguresAreTheFirstMomentsReachedAndUnreachedOnesPrintNone) {
+    const PacingFigures figures = Observe({At(0, 1, 5), At(30, 9, 5), At(45, 10, 5), At(60, 11, 5, 1), At(90, 100, 9, 2, 65),
+                                           At(120, 101, 9, 3, 66)});
+    EXPECT_EQ(figures.FirstBossSeconds(), 45);
+    EXPECT_EQ(figures.FirstMercenarySeconds(), 60);
+    EXPECT_EQ(figures.Stage100Seconds(), 90);
+    EXPECT_EQ(figures.Weapon65Seconds(), 90);
+    EXPECT_FALSE(figures.Stage500Seconds());
+    EXPECT_EQ(figures.Text(), "first_boss_seconds 45\nfirst_mercenary_seconds 60\nstage_100_seconds 90\n"
+                              "stage_500_seconds none\nweapon_65_seconds 90\nlongest_wait_at_one_stage_seconds 30\n"
+                              "walls 0\n");
+}
+
+TEST(PacingFiguresTest, TheLongestWaitCountsTheStayStillGoingAtTheEnd) {
+    EXPECT_EQ(Observe({At(0, 1, 5), At(10, 2, 5), At(400, 2, 5)}).LongestWaitAtOneStageSeconds(), 390);
+    EXPECT_EQ(Observe({At(0, 1, 5), At(100, 2, 5), At(110, 3, 5)}).LongestWaitAtOneStageSeconds(), 100);
+}
+
+TEST(PacingFiguresTest, AWallIsABossThatParksThePlayerForHalfAnHourWithoutAnyGain) {
+    constexpr double kMinute = 60;
+    struct Case {
+        const char* name;
+        std::vector<ProgressSnapshot> run;
+        std::vector<int> walls;
+    };
+    const std::vector<Case> cases{
+        {"parked 31 minutes, no gain", {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 + 31 * kMinute, 19, 5)}, {20}},
+        {"parked 29 minutes, no gain", {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 + 29 * kMinute, 19, 5)}, {}},
+        {"parked 40 minutes, gaining every 20",
+         {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 * kMinute, 19, 6), At(40 * kMinute, 19, 7)},
+         {}},
+        {"a long stay at a normal stage", {At(0, 14, 5), At(10, 15, 5), At(40 * kMinute, 15, 5)}, {}},
+        {"two walls, each once",
+         {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(32 * kMinute, 19, 5), At(33 * kMinute, 19, 5), At(34 * kMinute, 30, 9),
+          At(35 * kMinute, 29, 9), At(70 * kMinute, 29, 9)},
+         {20, 30}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Observe(c.run).WallStages(), c.walls) << c.name;
+    EXPECT_NE(Observe(cases[4].run).Text().find("walls 2\nwall_1_stage 20\nwall_2_stage 30\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace game
