@@ -131,16 +131,29 @@ def wait_for(condition, seconds, failure):
     raise RuntimeError(failure)
 
 
-def new_player_gold(game, scratch):
+# The menu tutorials, seen: a returning player's "Main" opens on the battle with no dialog.
+TUTORIALS = ("Weapon", "Enchant", "MyRoom", "Mercenary")
+
+
+def prepare_player(game, player, scratch):
+    """A data folder with the player the runs start from, and its gold."""
     data = Path(tempfile.mkdtemp(dir=scratch))
     subprocess.run([str(game), "--headless", "--start-scene", "Main", "--seconds", "0", "--data-dir", str(data)],
                    check=True, capture_output=True, timeout=60)
-    return stored_gold(data)
+    if player == "new":
+        gold = stored_gold(data)
+        shutil.rmtree(data)
+        return None, gold
+    with sqlite3.connect(data / "prefs.db") as prefs:
+        prefs.executemany("INSERT OR REPLACE INTO preferences(key, value) VALUES (?, 1)", [(t,) for t in TUTORIALS])
+    return data, stored_gold(data)
 
 
-def measure(game, mode, args, scratch):
+def measure(game, mode, args, scratch, player):
     display = Display()
     data = Path(tempfile.mkdtemp(dir=scratch))
+    if player:
+        shutil.copytree(player, data, dirs_exist_ok=True)
     env = dict(display.env)
     if args.renderer == "software":
         env["SDL_RENDER_DRIVER"] = "software"
@@ -199,6 +212,8 @@ def main():
     parser.add_argument("--runs", type=int, default=3, help="runs of each mode; medians are reported")
     parser.add_argument("--modes", default=",".join(MODES))
     parser.add_argument("--renderer", choices=("software", "default"), default="software")
+    parser.add_argument("--player", choices=("new", "returning"), default="new",
+                        help="a new player (the first dialog open over the battle) or a returning one (none)")
     parser.add_argument("--json", type=Path, help="also write every run's figures here")
     args = parser.parse_args()
     missing = [tool for tool in TOOLS if not shutil.which(tool)]
@@ -209,13 +224,15 @@ def main():
     modes = args.modes.split(",")
     scratch = Path(tempfile.mkdtemp(prefix="idlemerge-window-cost-"))
     try:
-        start_gold = new_player_gold(args.game, scratch)
+        player, start_gold = prepare_player(args.game, args.player, scratch)
         runs = []
         for _ in range(args.runs):
             # The modes of one run side by side, each on its own display, so they share the
             # machine's state; runs one after another.
             with ThreadPoolExecutor(len(modes)) as pool:
-                runs += list(pool.map(lambda mode: measure(args.game, mode, args, scratch), modes))
+                runs += list(pool.map(lambda mode: measure(args.game, mode, args, scratch, player), modes))
+        print(f"{args.player} player, {args.renderer} renderer, {args.seconds:g} s measured after {args.settle:g} s, "
+              f"{args.runs} run(s) of each mode")
         report(runs, modes, start_gold)
         if args.json:
             args.json.write_text(json.dumps({"start_gold": start_gold, "runs": runs}, indent=2))
