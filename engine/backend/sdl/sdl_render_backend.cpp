@@ -284,8 +284,17 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
         return Fill(quad.destination, c, mode);
     }
+    const Rect& uv = quad.sourceUv;
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer draws a sprite at another size from a copy scaled once; the
+    // picture at its own size is then never made (it would be a second copy kept for nothing).
+    const bool oneToOne = _software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0;
+    const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
+    const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
+    const bool scales = oneToOne && (width != texture.sprite->Image().Width() || height != texture.sprite->Image().Height());
+    const CachedTexture* scaledCopy = scales ? ScaledTextureFor(*texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
-    const CachedTexture* cached = TextureFor(texture, texture.text ? Rgb(c) : kWhite);
+    const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);
     if (!cached) return;
     if (texture.text) c.r = c.g = c.b = 255;
     if (_shortcuts && cached->uniform && quad.angleDegrees == 0) {
@@ -294,15 +303,9 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
         const SDL_Color tinted{Times(p >> 16 & 0xFF, c.r), Times(p >> 8 & 0xFF, c.g), Times(p & 0xFF, c.b), Times(p >> 24, c.a)};
         return Fill(quad.destination, tinted, mode);
     }
-    const Rect& uv = quad.sourceUv;
-    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-
-    if (_software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0) {
+    if (oneToOne) {
         // Pre-scaled so the blit is one to one; the texture window scales with it.
-        const int width = Round(static_cast<float>(cached->width) * quad.destination.width / (uv.width * static_cast<float>(cached->width)));
-        const int height = Round(static_cast<float>(cached->height) * quad.destination.height / (uv.height * static_cast<float>(cached->height)));
-        const bool scales = width != cached->width || height != cached->height;
-        if (const CachedTexture* scaled = scales ? ScaledTextureFor(*texture.sprite, width, height) : cached) {
+        if (const CachedTexture* scaled = scales ? scaledCopy : cached) {
             const SDL_Rect src{Round(uv.x * static_cast<float>(width)), Round(uv.y * static_cast<float>(height)),
                                std::max(1, Round(uv.width * static_cast<float>(width))), std::max(1, Round(uv.height * static_cast<float>(height)))};
             const SDL_Rect whole{Round(dst.x), Round(dst.y), src.w, src.h};
