@@ -7,14 +7,15 @@
 
 #include "app/game_loop.h"
 #include "app/options.h"
-#include "app/save_recovery.h"
 #include "app/save_transfer.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/core/scene_manager.h"
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
+#include "engine/render/sprite_provider.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
 #include "game/autoplay/autoplayer.h"
@@ -22,8 +23,10 @@
 #include "game/frame/app_settings.h"
 #include "game/frame/platform_services.h"
 #include "game/save/save_data.h"
+#include "game/save/save_recovery.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/recovery_scene.h"
 #include "game/scenes/startup_art.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 
@@ -32,6 +35,9 @@ namespace {
 // Frames between the store-page request and its reply in a fixed-step run.
 constexpr int kReplyFrames = 30;
 constexpr int kWindowIconSize = 128;
+// Pixels kept of sprites no object shows, in an autoplay run: its report needs none of them,
+// and a day's play draws every weapon, costume and monster look.
+constexpr std::size_t kAutoplaySpriteBytes = 28u << 20;
 
 // With a fixed step a run replays identically whatever the network does: a scripted run makes
 // no store-page check unless asked for, and a reply arrives at a frame the game decides.
@@ -98,7 +104,8 @@ int main(int argc, char** argv) {
     else if (options.autoplay) engine::Clock::SetFixed(engine::Clock::Now());
     if (options.restoreBackup) {
         std::string done;
-        if (engine::Status restored = SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
+        if (engine::Status restored =
+                game::SaveRecovery::RestoreNewest(engine::Paths::DataDir(), engine::Clock::Now(), done);
             !restored) {
             std::fprintf(stderr, "idlemerge: %s\n", restored.Message().c_str());
             return 1;
@@ -106,16 +113,24 @@ int main(int argc, char** argv) {
         engine::Log::Info(done);
         std::fprintf(stderr, "idlemerge: %s\n", done.c_str());
     }
+    // A damaged or lost save is never overwritten: the player is told how to get it back, in
+    // the window (or a scripted run) with an offer to restore the newest intact backup.
+    std::optional<game::SaveRecovery::Offer> recovery;
     if (engine::Status opened = engine::Stores::Open(engine::Paths::DataDir()); !opened) {
-        // A damaged or lost save is never overwritten: the player is told how to get it back.
-        const std::string message = engine::Stores::SaveFileRefused()
-                                        ? SaveRecovery::Explain(engine::Paths::DataDir(), opened.Message())
-                                        : opened.Message();
-        std::fprintf(stderr, "idlemerge: %s\n", message.c_str());
-        return 1;
+        if (!engine::Stores::SaveFileRefused()) {
+            std::fprintf(stderr, "idlemerge: %s\n", opened.Message().c_str());
+            return 1;
+        }
+        recovery = game::SaveRecovery::Examine(engine::Paths::DataDir(), opened.Message());
+        // Headless without a script nobody could answer, and a transfer has no save to work on.
+        const bool answerable = (!options.headless || options.script) && !options.exportSave && !options.importSave;
+        if (!answerable) {
+            std::fprintf(stderr, "idlemerge: %s\n", game::SaveRecovery::Explain(*recovery).c_str());
+            return 1;
+        }
     }
     // A broken table stops the start here, naming its file and line, before any scene
-    // relies on it.
+    // relies on it (the recovery offer speaks through the String table too).
     if (engine::Status data = game::GameDataManager::Create(); !data) {
         std::fprintf(stderr, "idlemerge: %s\n", data.Message().c_str());
         engine::Stores::Close();
@@ -147,18 +162,29 @@ int main(int argc, char** argv) {
                 }
             }
             loop.SetAfterFrame([&autoplayer](double step) { return autoplayer->Tick(step); });
+            engine::SpriteProvider::SetCacheBudget(kAutoplaySpriteBytes);
+            // Nothing is drawn without a screen: the skeletons' frames need no pictures.
+            if (options.headless && options.screenshots.empty()) engine::SkeletonAnimation::SetPresenting(false);
         }
         if (script) loop.SetScript(std::move(*script));
         loop.SetWindowIcon(game::StartupArt::Icon(kWindowIconSize));
-        loop.SetQuietWhenMinimized([] { return game::UIQuietWhenMinimized::IsOn(); });
-        loop.SetStartUp([&options] {
-            game::RegisterGameScenes();
+        // The preference is in the stores, which a recovery offer runs without.
+        loop.SetQuietWhenMinimized([] { return engine::Stores::IsOpen() && game::UIQuietWhenMinimized::IsOn(); });
+        const auto firstScene = [&options] {
             if (options.startScene) return game::StartInScene(*options.startScene);
             if (options.autoplay) return game::StartInScene(std::string(game::MainScene::kName));
             engine::SceneManager::LoadScene(game::kFirstScene);
             return engine::Status::Ok();
+        };
+        loop.SetStartUp([&recovery, firstScene] {
+            game::RegisterGameScenes();
+            if (!recovery) return firstScene();
+            game::RecoveryScene::Show(std::move(*recovery), firstScene);
+            return engine::Status::Ok();
         });
         code = loop.Run();
+        // Declined, or never answered: the game did not start and the save is as it was.
+        if (!engine::Stores::IsOpen() && code == 0) code = 1;
         if (autoplayer && options.report && code == 0) {
             if (engine::Status written = autoplayer->Finish(); !written) {
                 std::fprintf(stderr, "idlemerge: %s\n", written.Message().c_str());

@@ -1,12 +1,13 @@
-// Frame cost of a busy interface screen: the world's update plus the software render of 300
-// images and 100 texts into the logical screen (720 x 1280), in milliseconds per frame.
-// Goal: under 4 ms a frame. Variants: a still screen, and one where ten counters change
-// their text every frame (new text runs to rasterise). A third of the images are fill gauges
-// (half radial, half horizontal): radial fans go through the triangle path.
+// Frame cost of a busy interface screen as a phone's screen has it: full-screen layers (an
+// opaque background, a translucent dimmer of one colour, a full-screen shade sprite and a large
+// sliced window), 300 images and 100 texts over them, rendered by the software renderer into the
+// logical screen (720 x 1280) and presented, in milliseconds per frame (world update included).
+// Goal: under 4 ms a frame. Variants: a still screen, and one where ten counters change their
+// text every frame (new text runs to rasterise). A third of the images are fill gauges (half
+// radial, half horizontal): radial fans go through the triangle path.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,24 @@ constexpr int kImages = 300;
 constexpr int kTexts = 100;
 constexpr int kChangingTexts = 10;
 constexpr double kGoalMs = 4.0;
+
+void RegisterLayers() {
+    // An opaque full-screen back with a gradient, and a rounded window frame for nine slices.
+    engine::SpriteProvider::RegisterPrefix("BenchLayer/", [](std::string_view path) {
+        if (path == "BenchLayer/Back") {
+            engine::SpriteArt art{engine::PixelImage(360, 640), 50, {0.5f, 0.5f}, {}};
+            for (int y = 0; y < 640; ++y)
+                for (int x = 0; x < 360; ++x) art.image.Set(x, y, {static_cast<std::uint8_t>(x / 2), static_cast<std::uint8_t>(y / 3), 120, 255});
+            return std::optional<engine::SpriteArt>(std::move(art));
+        }
+        if (path == "BenchLayer/Shade") return std::optional<engine::SpriteArt>({engine::PixelImage(16, 16, {0, 0, 0, 150}), 100, {0.5f, 0.5f}, {}});
+        engine::SpriteArt art{engine::PixelImage(96, 96), 100, {0.5f, 0.5f}, {32, 32, 32, 32}};
+        engine::Painter p(art.image);
+        p.FillRoundedRect({2, 2, 92, 92}, 24, engine::Color::FromRgba(250, 240, 210));
+        p.Outline(3, engine::Color::FromRgba(120, 80, 40));
+        return std::optional<engine::SpriteArt>(std::move(art));
+    });
+}
 
 void RegisterIcons() {
     engine::SpriteProvider::RegisterPrefix("Bench/", [](std::string_view path) {
@@ -57,8 +76,9 @@ struct Screen {
     std::vector<engine::Text*> counters;
 
     bool Open(benchmark::State& state) {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = engine::SdlPlatform::Create(engine::PlatformSettings{});
+        engine::PlatformSettings headless;
+        headless.mode = engine::PlatformMode::Headless; // the software renderer on a surface
+        auto created = engine::SdlPlatform::Create(headless);
         if (!created) {
             state.SkipWithError(created.Message().c_str());
             return false;
@@ -71,8 +91,16 @@ struct Screen {
 
     void Build() {
         RegisterIcons();
+        RegisterLayers();
         engine::GameObject* canvas = engine::GameObject::Create("Canvas");
         canvas->AddComponent<engine::Canvas>();
+        const engine::Vec2 whole{720, 1280};
+        Place(engine::GameObject::Create("Back", canvas), {0, 0}, whole)->gameObject()->AddComponent<engine::Image>()->SetSprite("BenchLayer/Back");
+        Place(engine::GameObject::Create("Dim", canvas), {0, 0}, whole)->gameObject()->AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.4f});
+        Place(engine::GameObject::Create("Shade", canvas), {0, 0}, whole)->gameObject()->AddComponent<engine::Image>()->SetSprite("BenchLayer/Shade");
+        auto* window = Place(engine::GameObject::Create("Window", canvas), {60, 200}, {600, 880})->gameObject()->AddComponent<engine::Image>();
+        window->SetSprite("BenchLayer/Window");
+        window->SetType(engine::ImageType::Sliced);
         // 300 icons in a 15 x 20 grid; every third one a filled gauge, every fifth sliced.
         for (int i = 0; i < kImages; ++i) {
             engine::GameObject* object = engine::GameObject::Create("Icon" + std::to_string(i), canvas);
@@ -118,7 +146,10 @@ void BM_StillScreen(benchmark::State& state) {
     if (!screen.Open(state)) return;
     screen.world.Step(1.0 / 60); // the first frame rasterises every sprite and text once
     const double start = Seconds();
-    for (auto _ : state) screen.world.Step(1.0 / 60);
+    for (auto _ : state) {
+        screen.world.Step(1.0 / 60);
+        screen.platform->Backend().Present();
+    }
     Report(state, Seconds() - start);
 }
 
@@ -132,6 +163,7 @@ void BM_TenCountersChangeEachFrame(benchmark::State& state) {
     for (auto _ : state) {
         for (engine::Text* counter : screen.counters) counter->SetText(std::to_string(gold++) + " G");
         screen.world.Step(1.0 / 60);
+        screen.platform->Backend().Present();
     }
     Report(state, Seconds() - start);
 }

@@ -5,6 +5,10 @@
 
 namespace engine {
 
+Component::~Component() {
+    if (World::Exists()) World::Current().ForgetFrameSteps(*this);
+}
+
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;

@@ -4,7 +4,8 @@
 //              whole scene/template has been built, before any Start)
 //   OnEnable   each time the component becomes enabled and active in the hierarchy
 //   Start      once, before the component's first Update
-//   Update, LateUpdate   every frame while enabled and active
+//   Update, LateUpdate   every frame while enabled and active (a component that keeps the
+//              empty default of one is visited once and then left out of that walk)
 //   OnDisable  each time it stops being enabled and active
 //   OnDestroy  once, when it is destroyed (only if it was awoken)
 #include <functional>
@@ -20,6 +21,7 @@ class GameObject;
 
 class Component : public Object {
 public:
+    ~Component() override;
     GameObject* gameObject() const { return _owner; }
     bool IsEnabled() const { return _enabled; }
     // Enabling/disabling runs OnEnable/OnDisable when the object is active.
@@ -41,19 +43,24 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { _hasUpdate = false; }
+    virtual void LateUpdate() { _hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
     friend class World;
     friend class GameObject;
+    friend class FrameSteps;
     GameObject* _owner = nullptr;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableCalled = false; // OnEnable ran and OnDisable has not yet
+    bool _hasUpdate = true;     // until the empty default ran
+    bool _hasLateUpdate = true;
+    bool _inUpdates = false;    // on the frame walk's lists
+    bool _inLateUpdates = false;
 };
 
 } // namespace engine

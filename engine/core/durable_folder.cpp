@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/core/file_steps.h"
+
 namespace engine {
 
 Status DurableFolder::SyncFolder(const std::filesystem::path& folder) {
@@ -20,6 +22,7 @@ Status DurableFolder::SyncFolder(const std::filesystem::path& folder) {
     // Some file systems cannot sync a folder at all; their names are as durable as they get.
     if (synced != 0 && error != EINVAL && error != ENOTSUP)
         return Status::Fail(folder.string() + ": cannot sync the folder: " + std::strerror(error));
+    FileSteps::Tell(FileSteps::Kind::SyncFolder, folder);
     return Status::Ok();
 }
 
@@ -33,6 +36,7 @@ Status DurableFolder::Create(const std::filesystem::path& folder, const Sync& sy
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
         if (!std::filesystem::create_directory(*it, ec) && ec)
             return Status::Fail(it->string() + ": cannot create the folder: " + ec.message());
+        FileSteps::Tell(FileSteps::Kind::MakeFolder, *it);
         const std::filesystem::path parent = it->parent_path().empty() ? "." : it->parent_path();
         if (Status synced = sync(parent); !synced) return synced;
         if (Status synced = sync(*it); !synced) return synced;

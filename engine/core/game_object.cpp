@@ -125,6 +125,7 @@ void GameObject::SetParent(GameObject* parent, KeepWorld keep) {
         (scene ? scene : World::Current().BuildTarget())->AddRoot(std::move(self));
     }
     if (keep == KeepWorld::Yes) SetPosition(world);
+    World::Current().OnHierarchyOrderChanged();
     UpdateHierarchyActive(_parent ? _parent->_activeInHierarchy : true);
 }
 
@@ -138,6 +139,7 @@ std::size_t GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(std::size_t index) {
+    World::Current().OnHierarchyOrderChanged();
     if (_parent) {
         auto& siblings = _parent->_children;
         const std::size_t from = SiblingIndex();
@@ -199,6 +201,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     Scene& persistent = World::Current().PersistentScene();
     if (object->_scene == &persistent || !object->_scene) return;
     persistent.AddRoot(object->_scene->TakeRoot(object));
+    World::Current().OnHierarchyOrderChanged();
 }
 
 } // namespace engine

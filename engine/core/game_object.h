@@ -103,6 +103,7 @@ public:
 private:
     friend class World;
     friend class Scene;
+    friend class FrameSteps;
     explicit GameObject(std::string name);
     void Attach(std::unique_ptr<Component> component);
     void UpdateHierarchyActive(bool parentActive);

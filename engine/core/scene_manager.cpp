@@ -9,8 +9,24 @@
 namespace engine {
 namespace {
 
+struct Entry {
+    SceneManager::Builder builder;
+    SceneManager::Preparation prepare;
+};
+
 struct Registry {
-    std::map<std::string, SceneManager::Builder, std::less<>> builders;
+    std::map<std::string, Entry, std::less<>> builders;
+};
+
+int loading = 0;
+
+// Marks the span of a load's step.
+class LoadStep {
+public:
+    LoadStep() { ++loading; }
+    ~LoadStep() { --loading; }
+    LoadStep(const LoadStep&) = delete;
+    LoadStep& operator=(const LoadStep&) = delete;
 };
 
 Registry& GetRegistry() {
@@ -18,7 +34,7 @@ Registry& GetRegistry() {
     return registry;
 }
 
-const SceneManager::Builder* FindBuilder(std::string_view name) {
+const Entry* FindBuilder(std::string_view name) {
     auto& builders = GetRegistry().builders;
     auto it = builders.find(name);
     if (it != builders.end()) return &it->second;
@@ -29,20 +45,30 @@ const SceneManager::Builder* FindBuilder(std::string_view name) {
 struct Staged {
     std::unique_ptr<Scene> scene;
     std::vector<Handle<Component>> components;
+    std::vector<std::function<void()>> preparation;
+    std::size_t prepared = 0;
 };
 
 // Builds the scene's objects without waking them.
-Staged Build(std::string_view name, const SceneManager::Builder& builder) {
+Staged Build(std::string_view name, const Entry& entry) {
     World& world = World::Current();
-    Staged staged{std::make_unique<Scene>(std::string(name)), {}};
+    Staged staged{std::make_unique<Scene>(std::string(name)), {}, {}, 0};
     world.SetBuildTarget(staged.scene.get());
     {
         World::Batch batch;
-        builder();
+        entry.builder();
         staged.components = batch.Detach();
     }
     world.SetBuildTarget(nullptr);
+    if (entry.prepare) staged.preparation = entry.prepare();
     return staged;
+}
+
+// Runs the next preparation step; false when none is left.
+bool PrepareStep(Staged& staged) {
+    if (staged.prepared >= staged.preparation.size()) return false;
+    staged.preparation[staged.prepared++]();
+    return true;
 }
 
 void Activate(Staged& staged) {
@@ -52,8 +78,8 @@ void Activate(Staged& staged) {
 
 } // namespace
 
-void SceneManager::Register(std::string name, Builder builder) {
-    GetRegistry().builders.insert_or_assign(std::move(name), std::move(builder));
+void SceneManager::Register(std::string name, Builder builder, Preparation prepare) {
+    GetRegistry().builders.insert_or_assign(std::move(name), Entry{std::move(builder), std::move(prepare)});
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
@@ -61,10 +87,13 @@ bool SceneManager::IsRegistered(std::string_view name) {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    const Builder* builder = FindBuilder(name);
+    const Entry* builder = FindBuilder(name);
     if (!builder) return false;
     auto load = [name = std::string(name), builder] {
+        const LoadStep step;
         Staged staged = Build(name, *builder);
+        while (PrepareStep(staged)) {
+        }
         Activate(staged);
         return true;
     };
@@ -74,15 +103,24 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    const Builder* builder = FindBuilder(name);
+    const Entry* builder = FindBuilder(name);
     if (!builder) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     auto staged = std::make_shared<Staged>();
-    // One step per frame end: build (progress 0.9), then activate once allowed (progress 1).
+    // One step per frame end: build, prepare step by step (progress to 0.9), then activate once
+    // allowed (progress 1).
     World::Current().AddEndOfFrameTask([name = std::string(name), builder, op, staged] {
+        constexpr float kBuilt = 0.1f, kReady = 0.9f;
+        const LoadStep step;
         if (!staged->scene) {
             *staged = Build(name, *builder);
-            op->_progress = 0.9f;
+            op->_progress = staged->preparation.empty() ? kReady : kBuilt;
+            return false;
+        }
+        if (PrepareStep(*staged)) {
+            const std::size_t steps = staged->preparation.size();
+            const float share = static_cast<float>(staged->prepared) / static_cast<float>(steps);
+            op->_progress = staged->prepared == steps ? kReady : kBuilt + (kReady - kBuilt) * share;
             return false;
         }
         if (!op->_allow) return false;
@@ -95,6 +133,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 }
 
 const std::string& SceneManager::ActiveSceneName() { return World::Current().ActiveScene().Name(); }
+
+bool SceneManager::Loading() { return loading > 0; }
 
 void SceneManager::ClearRegistry() { GetRegistry().builders.clear(); }
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -35,14 +36,20 @@ public:
 class SceneManager {
 public:
     using Builder = std::function<void()>; // creates the scene's root objects
+    // Work a load does after building the scene and before it becomes active (the art its first
+    // seconds show), as steps: a load runs them all; a background load runs one a frame end, its
+    // progress rising to 0.9 as they finish.
+    using Preparation = std::function<std::vector<std::function<void()>>()>;
 
-    static void Register(std::string name, Builder builder);
+    static void Register(std::string name, Builder builder, Preparation prepare = {});
     static bool IsRegistered(std::string_view name);
     // False (and a log line) when no scene has that name.
     static bool LoadScene(std::string_view name);
     // Null (and a log line) when no scene has that name.
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
     static const std::string& ActiveSceneName();
+    // True while a load builds, prepares or activates a scene.
+    static bool Loading();
     // Forgets every registration (tests).
     static void ClearRegistry();
 };

@@ -104,6 +104,7 @@ void World::ActivateComponent(Component& c) {
     if (c._enabled && !c._enableCalled && c._owner->_activeInHierarchy && !c.IsDestroyRequested()) {
         c._enableCalled = true;
         c.OnEnable();
+        _steps.Sync(c);
     }
     if (!c._started && c._enableCalled) _pendingStart.emplace_back(&c);
 }
@@ -111,6 +112,7 @@ void World::ActivateComponent(Component& c) {
 void World::DeactivateComponent(Component& c) {
     if (!c._enableCalled) return;
     c._enableCalled = false;
+    _steps.Sync(c);
     c.OnDisable();
 }
 
@@ -151,24 +153,9 @@ void World::RunStarts() {
             if (!c || c->_started || !c->_enableCalled) continue;
             c->_started = true;
             c->Start();
+            _steps.Sync(*c);
         }
     }
-}
-
-template <typename Fn>
-void World::ForEachLiveComponent(Fn&& fn) {
-    _frameList.clear();
-    auto collect = [this](auto& self, GameObject& o) -> void {
-        if (!o._activeInHierarchy) return;
-        for (const auto& c : o._components)
-            if (c->_started && c->_enableCalled) _frameList.push_back(c.get());
-        for (const auto& child : o._children) self(self, *child);
-    };
-    ForEachRoot([&](GameObject& root) { collect(collect, root); });
-    // Destruction is deferred to the end of the frame, so these pointers stay valid; a
-    // component disabled earlier in this pass is skipped.
-    for (Component* c : _frameList)
-        if (c->_enableCalled) fn(*c);
 }
 
 // ---- Destruction --------------------------------------------------------------------------
@@ -244,6 +231,7 @@ void World::DestroyGameObject(GameObject* object) {
 void World::ReplaceActiveScene(std::unique_ptr<Scene> scene) {
     while (_activeScene->RootCount() > 0) DestroyGameObject(_activeScene->Root(_activeScene->RootCount() - 1));
     _activeScene = std::move(scene);
+    _steps.OrderChanged();
 }
 
 void World::AddEndOfFrameTask(std::function<bool()> task) { _endOfFrame.push_back(std::move(task)); }
@@ -276,9 +264,9 @@ void World::Step(double unscaledStep) {
     Clock::Advance(unscaledStep);
     RunHooks(FramePhase::Input);
     RunStarts();
-    ForEachLiveComponent([](Component& c) { c.Update(); });
+    _steps.Run(FrameSteps::Step::Update);
     RoutineScheduler::Tick();
-    ForEachLiveComponent([](Component& c) { c.LateUpdate(); });
+    _steps.Run(FrameSteps::Step::LateUpdate);
     RunHooks(FramePhase::Animation);
     RunDestroys();
     if (!_endOfFrame.empty()) {

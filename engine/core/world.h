@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/frame_steps.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
@@ -50,6 +51,11 @@ public:
     template <typename T> T* FindObjectOfType(bool includeInactive = false);
     template <typename T> std::vector<T*> FindObjectsOfType(bool includeInactive = false);
     std::size_t ObjectCount() const { return _liveObjects; }
+    // The persistent scene or the active one (a scene being built in the background is not).
+    bool IsLoaded(const Scene* scene) const { return scene == &_persistentScene || scene == _activeScene.get(); }
+    // Tree order of the loaded scenes: the persistent one first.
+    int SceneOrder(const Scene* scene) const { return scene == &_persistentScene ? 0 : 1; }
+    const FrameSteps& Steps() const { return _steps; }
 
     using HookId = std::uint64_t;
     HookId AddHook(FramePhase phase, std::function<void()> hook);
@@ -87,11 +93,12 @@ public:
     void OnComponentAttached(Component* component);
     void OnHierarchyActiveChanged(GameObject& object, bool active);
     void OnComponentEnabledChanged(Component& component);
+    void OnHierarchyOrderChanged() { _steps.OrderChanged(); }
+    void ForgetFrameSteps(Component& component) { _steps.Forget(component); }
     void DestroyNow(Object* object);
 
 private:
     void RunStarts();
-    template <typename Fn> void ForEachLiveComponent(Fn&& fn);
     void RunDestroys();
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);
@@ -125,7 +132,7 @@ private:
     std::vector<Hook> _hooks;
     HookId _nextHook = 1;
     std::vector<std::function<bool()>> _endOfFrame;
-    std::vector<Component*> _frameList;
+    FrameSteps _steps{*this};
     bool _inFrame = false;
     bool _tearingDown = false;
 };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/durable_folder.h"
+#include "engine/core/file_steps.h"
 
 namespace engine {
 namespace {
@@ -35,7 +36,9 @@ Status WriteAndSync(const std::filesystem::path& path, std::string_view content)
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return ErrnoFailure("cannot create", path);
     Status status = WriteAll(fd, content, path);
+    if (status) FileSteps::Tell(FileSteps::Kind::Write, path, content);
     if (status && ::fsync(fd) != 0) status = ErrnoFailure("cannot sync", path);
+    if (status) FileSteps::Tell(FileSteps::Kind::SyncFile, path);
     if (::close(fd) != 0 && status) status = ErrnoFailure("cannot close", path);
     return status;
 }
@@ -54,6 +57,7 @@ Status WriteFileAtomically(const std::filesystem::path& file, std::string_view c
         ::unlink(temp.c_str());
         return failed;
     }
+    FileSteps::Tell(FileSteps::Kind::Rename, temp, {}, file);
     return SyncFolder(file.parent_path());
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/core/durable_folder.h"
+#include "engine/core/file_steps.h"
 #include "engine/services/atomic_file.h"
 #include "engine/services/saved_game.h"
 
@@ -118,6 +119,7 @@ Status CloudFolder::RemoveVersions(std::string_view name, const std::vector<std:
         std::error_code ec;
         std::filesystem::remove(VersionPath(name, id), ec);
         if (ec) return Status::Fail("cannot remove " + VersionPath(name, id).string() + ": " + ec.message());
+        FileSteps::Tell(FileSteps::Kind::Remove, VersionPath(name, id));
     }
     return SyncFolder(_dir);
 }

@@ -397,13 +397,18 @@ engine::Status SaveData::ReplaceState(std::string_view operation, const CloudSav
     engine::Status saved = engine::WriteBatch(store, [&] {
         WriteWholeState(writer);
         if (!writer.Result()) return writer.Result();
-        for (std::size_t i = 0; i < parsed.preferences.size(); ++i)
+        for (std::size_t i = 0; i < parsed.preferences.size(); ++i) {
             if (engine::Status put = store.StageText(CloudSaveString::PreferenceKeys[i], parsed.preferences[i]); !put)
                 return put;
+            // A reward's next time: the later of this device's and the copy's.
+            if (engine::Status put = StoredTimes::AdoptLater(CloudSaveString::PreferenceKeys[i], parsed.preferences[i]); !put)
+                return put;
+        }
         for (const auto& [key, value] : staged)
             if (engine::Status put = store.StageText(key, value); !put) return put;
         return engine::Status::Ok();
     });
+    StoredTimes::EndBatch(saved.IsOk());
     if (!saved) {
         State() = before;
         LogError(operation, "not saved, nothing changed", saved.Message());

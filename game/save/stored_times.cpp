@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/store/stores.h"
 #include "game/save/legacy_time_text.h"
+#include "game/save/save_data.h"
 #include "game/save/save_tag_writer.h"
 
 namespace game {
@@ -42,6 +43,16 @@ std::optional<std::int64_t> Known(std::string_view key) {
 }
 
 engine::Status Save(std::string_view key, std::int64_t value) {
+    // Alone, a time is a batch of the player state's: a write the disk refuses then waits in
+    // memory and lands with the state's next whole write, as the state's own changes do.
+    if (SaveData* save = SaveData::instance(); save && !engine::Stores::Save().InBatch()) {
+        engine::Status written = engine::Status::Ok();
+        const engine::Status batch = save->Batch("StoredTimes." + std::string(key), [&] {
+            written = Save(key, value);
+            return static_cast<bool>(written);
+        });
+        return batch ? batch : written;
+    }
     engine::Status saved = engine::Stores::Save().SaveLong(Identifier(key), value);
     if (!saved) {
         engine::Log::Error("StoredTimes: " + std::string(key) + " is not saved: " + saved.Message());
@@ -86,13 +97,24 @@ engine::Status StoredTimes::Clear(std::string_view key) { return Save(key, 0); }
 
 std::string StoredTimes::CloudText(std::string_view key, const std::string& preferenceText) {
     const std::optional<std::int64_t> known = Known(key);
-    const std::int64_t value = known ? *known : engine::Stores::Save().LoadLong(Identifier(key)).value_or(0);
-    if (value == 0) return preferenceText;
+    const std::optional<std::int64_t> stored = known ? known : engine::Stores::Save().LoadLong(Identifier(key));
+    if (!stored) return preferenceText; // what an older version kept
+    if (*stored == 0) return {};
+    const std::int64_t value = *stored;
     const engine::DateTime time = engine::DateTime::FromMicroseconds(value);
     const std::int64_t offset = engine::Clock::UtcOffsetSeconds();
     const LegacyTimeText::Read read = LegacyTimeText::Parse(preferenceText, offset);
     if (read.kind == LegacyTimeText::Kind::Time && read.utc == time) return preferenceText;
     return LegacyTimeText::Format(time, offset);
+}
+
+engine::Status StoredTimes::AdoptLater(std::string_view key, const std::string& copyText) {
+    const LegacyTimeText::Read copy = LegacyTimeText::Parse(copyText, engine::Clock::UtcOffsetSeconds());
+    std::optional<engine::DateTime> later = Get(key);
+    if (copy.kind == LegacyTimeText::Kind::Time && (!later || copy.utc > *later)) later = copy.utc;
+    // Stored even when it is the device's own: the copy's text replaces the older preference.
+    // With neither, the copy's text (none, or unreadable: none too) is all there is.
+    return later ? Set(key, *later) : engine::Status::Ok();
 }
 
 void StoredTimes::WriteSession(SaveTagWriter& writer) {

@@ -37,10 +37,14 @@ public:
     // Copies every time an older version left in the preferences into the store, before the
     // preferences are deleted.
     static void AdoptPreferences();
-    // The text the cloud copy carries for `key`: the stored time in the older packed form, or
-    // `preferenceText` when nothing is stored or it already says the same time. A device that
+    // The text the cloud copy carries for `key`: the stored time in the older packed form, empty
+    // for a time cleared, or `preferenceText` when the store has no tag or it says the same time. A device that
     // restores the copy and has no time of its own reads it back from the preference.
     static std::string CloudText(std::string_view key, const std::string& preferenceText);
+    // A restored copy carries `copyText` (that older form, or empty) for `key`: the later of it and
+    // this device's own time is stored, so restoring never reopens a reward taken on either side.
+    // Inside the load's batch the write joins it; an unreadable text counts as none.
+    static engine::Status AdoptLater(std::string_view key, const std::string& copyText);
     // Writes every time set in this run through `writer` (part of the whole-state write).
     static void WriteSession(SaveTagWriter& writer);
     // The player state's batch has ended: the times set inside it are kept with it, or dropped

@@ -20,7 +20,9 @@
 #include "game/scenes/battlefield_scene.h"
 #include "game/scenes/boss_arena_builder.h"
 #include "game/scenes/main_boss_scene.h"
+#include "game/art/art_preparation.h"
 #include "game/scenes/main_scene.h"
+#include "game/scenes/main_scene_art.h"
 #include "game/scenes/my_room_template.h"
 #include "game/scenes/popup_art.h"
 #include "game/scenes/popup_canvases_builder.h"
@@ -46,7 +48,8 @@ void RegisterGameScenes() {
     MyRoomTemplate::Register();
     ShopPanelBuilder::RegisterTemplate();
     BossArenaBuilder::RegisterTemplates();
-    engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build);
+    engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build,
+                                   [] { return ArtPreparation::Steps(MainSceneArt::FirstSeconds()); });
     engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
     engine::SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
 }

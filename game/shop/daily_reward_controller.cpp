@@ -145,7 +145,9 @@ void DailyRewardController::GetReward() {
 
 bool DailyRewardController::CompleteAds() {
     SaveData* save = SaveData::instance();
-    if (!save || _rewardString.empty() || !CanRewardNow()) return false;
+    if (!save || _rewardString.empty()) return false;
+    _next = GetNextRewardTime(); // a restored cloud copy may have moved it since
+    if (!CanRewardNow()) return false;
     const std::optional<engine::DateTime> before = _next;
     const engine::Status stored = save->Batch("DailyRewardController.CompleteAds", [this] {
         Grant();

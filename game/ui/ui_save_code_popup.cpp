@@ -1,6 +1,7 @@
 #include "game/ui/ui_save_code_popup.h"
 
 #include <functional>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -12,6 +13,7 @@
 #include "game/save/save_data.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_common_popup2.h"
+#include "game/ui/ui_unsaved_notice.h"
 
 namespace game {
 namespace {
@@ -71,22 +73,35 @@ void UISaveCodePopup::Load() {
         return;
     }
     UICommonPopup* ask = UICommonPopup::instance();
-    if (!ask) return;
+    SaveData* save = SaveData::instance();
+    if (!ask || !save) return;
+    // The backup made before the import holds what is stored, so progress kept only in memory
+    // would be gone: saved now if it can be, else the question says so.
+    if (save->UnsavedSince()) (void)save->SaveUnsaved();
+    const std::optional<engine::DateTime> unsaved = save->UnsavedSince();
     const std::string stage = std::to_string(contents->save.state.Stage);
     const std::string gold = std::to_string(contents->save.state.GoldCount());
-    ask->ShowYesOrNoPopup(Util_String::Format(Local("SaveCode_Confirm"), {contents->name, stage, gold}), "", "",
-                          [contents] {
-                              SaveData* save = SaveData::instance();
-                              const engine::Status imported =
-                                  save ? save->ImportSaveCode(*contents) : engine::Status::Fail("no player state");
-                              if (!imported) {
-                                  Tell(Util_String::Format(Local("SaveCode_Refused"), {imported.Message()}));
-                                  return;
-                              }
-                              // Every screen starts again from the loaded state.
-                              Tell(Local("SaveCode_Imported"), [] { engine::SceneManager::LoadScene("Main"); });
-                          },
-                          false);
+    const std::string question =
+        unsaved ? Util_String::Format(Local("SaveCode_ConfirmUnsaved"),
+                                      {contents->name, stage, gold, UIUnsavedNotice::ClockText(*unsaved)})
+                : Util_String::Format(Local("SaveCode_Confirm"), {contents->name, stage, gold});
+    ask->ShowYesOrNoPopup(question, "", "", [contents, warned = unsaved.has_value()] { Import(*contents, warned); }, false);
+}
+
+void UISaveCodePopup::Import(const SaveCode::Contents& contents, bool warnedOfUnsaved) {
+    SaveData* save = SaveData::instance();
+    if (!save) return;
+    // Progress that stopped being saved while the question was open was not in it: ask again.
+    if (!warnedOfUnsaved && save->UnsavedSince() && !save->SaveUnsaved()) {
+        Tell(Util_String::Format(Local("SaveCode_UnsavedMeanwhile"), {UIUnsavedNotice::ClockText(*save->UnsavedSince())}));
+        return;
+    }
+    if (engine::Status imported = save->ImportSaveCode(contents); !imported) {
+        Tell(Util_String::Format(Local("SaveCode_Refused"), {imported.Message()}));
+        return;
+    }
+    // Every screen starts again from the loaded state.
+    Tell(Local("SaveCode_Imported"), [] { engine::SceneManager::LoadScene("Main"); });
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
+#include "game/save/save_code.h"
 
 namespace engine {
 class InputField;
@@ -40,6 +41,9 @@ protected:
     void Awake() override;
 
 private:
+    // `warnedOfUnsaved`: the question said that progress is not saved.
+    static void Import(const SaveCode::Contents& contents, bool warnedOfUnsaved);
+
     static inline engine::Handle<UISaveCodePopup> _instance;
     std::string _shownCode;
 };

@@ -29,10 +29,14 @@ void UIUnsavedNotice::Show() {
     engine::Text* text = _text.Get();
     const GameDataManager* data = GameDataManager::instance();
     if (!_shownSince || !text || !data) return;
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", _shownSince->Hour() % 100, _shownSince->Minute() % 100);
     const char* key = _shownCause == SaveData::UnsavedCause::DiskFull ? kDiskFullKey : kWriteErrorKey;
-    text->SetText(Util_String::Format(data->GetStringData(key), {clock}));
+    text->SetText(Util_String::Format(data->GetStringData(key), {ClockText(*_shownSince)}));
+}
+
+std::string UIUnsavedNotice::ClockText(const engine::DateTime& since) {
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", since.Hour() % 100, since.Minute() % 100);
+    return clock;
 }
 
 } // namespace game

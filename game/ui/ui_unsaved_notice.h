@@ -3,6 +3,7 @@
 // changes ("progress since 14:02 is not saved because the disk is full"), gone as soon as a
 // write works again. Taps pass through it; play goes on underneath.
 #include <optional>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "engine/core/component.h"
@@ -20,6 +21,9 @@ class UIUnsavedNotice : public engine::Component {
 public:
     static constexpr const char* kDiskFullKey = "Save_NotSaved_DiskFull";
     static constexpr const char* kWriteErrorKey = "Save_NotSaved_WriteError";
+
+    // "14:02": since when progress is not saved, as the notices show it.
+    static std::string ClockText(const engine::DateTime& since);
 
     engine::Handle<engine::GameObject> _panel;
     engine::Handle<engine::Text> _text;

@@ -60,7 +60,6 @@ protected:
     game::test::LogLines log;
     std::unique_ptr<GameSession> session;
 
-private:
     // What a process exit would drop: the world, the loaded tables, the bus and every registry.
     void End() {
         session.reset();

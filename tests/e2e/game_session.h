@@ -34,7 +34,9 @@ class GameSession {
 public:
     static constexpr double kStep = 1.0 / 60;
 
-    GameSession() {
+    GameSession() : GameSession([] { engine::SceneManager::LoadScene(game::kFirstScene); }) {}
+    // A session whose first scene `start` loads, after every registration of the game.
+    explicit GameSession(const std::function<void()>& start) {
         engine::PlatformSettings headless;
         headless.mode = engine::PlatformMode::Headless;
         auto platform = engine::SdlPlatform::Create(headless);
@@ -44,7 +46,7 @@ public:
             _renderer = std::make_unique<engine::RenderSystem>(_world, _platform->Backend(),
                                                                engine::RenderSystem::Schedule::OnDemand);
         game::RegisterGameScenes();
-        engine::SceneManager::LoadScene(game::kFirstScene);
+        start();
     }
     ~GameSession() {
         _renderer.reset();

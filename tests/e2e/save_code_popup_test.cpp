@@ -4,6 +4,7 @@
 
 #include "engine/platform/clipboard.h"
 #include "engine/store/save_backups.h"
+#include "engine/store/save_store.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_common_popup2.h"
 #include "game/ui/ui_save_code_popup.h"
@@ -22,6 +23,21 @@ protected:
     }
     std::string Asked() { return Game().IsShown("UICommonPopup") ? game::UICommonPopup::instance()->Info() : "<none>"; }
     std::string Told() { return Game().IsShown("UICommonPopup2") ? game::UICommonPopup2::instance()->Info() : "<none>"; }
+
+    // The code of a player at stage 25 with 148137 gold on the clipboard; then play goes on to 5 gold.
+    void CopyAStage25Code() {
+        Save().Stage = 25;
+        Save().SaveGold(148'137);
+        engine::Clipboard::SetText(Save().GetSaveCode());
+        Save().Stage = 30;
+        Save().SaveGold(5);
+    }
+    void LoadFromClipboard() {
+        Game().Tap("UISaveCodePopup/Window/Paste");
+        Game().Tap("UISaveCodePopup/Window/Load");
+        Game().RunFor(0.3);
+    }
+    static std::string UnsavedClock() { return Save().UnsavedSince()->ToIsoString().substr(11, 5); }
 };
 
 TEST_F(SaveCodePopupTest, ACopiedCodePastedBackShowsWhatItHoldsAndLoadsOnYes) {
@@ -68,6 +84,54 @@ TEST_F(SaveCodePopupTest, APastedTextThatIsNoCodeIsRefusedSayingWhyAndNothingCha
     EXPECT_NE(Told().find("damaged"), std::string::npos) << Told();
     EXPECT_FALSE(Game().IsShown("UICommonPopup")) << "nothing to ask";
     EXPECT_EQ(Save().GetCloudSaveData(), before);
+}
+
+// The backup made before an import holds what is stored; progress kept only in memory (a full
+// disk) would be dropped, so it is saved first where it can be and the question says so where not.
+TEST_F(SaveCodePopupTest, ProgressNotSavedIsSavedBeforeTheImportOrTheQuestionSaysItWouldBeLost) {
+    StartInMain();
+    CopyAStage25Code();
+    OpenSaveCode();
+    {
+        engine::store_test::FileSizeLimit full(0);
+        Save().SaveGold(777);
+        ASSERT_TRUE(Save().UnsavedSince());
+        LoadFromClipboard();
+        EXPECT_NE(Asked().find("주의: " + UnsavedClock() + " 이후의 진행은 저장되지 않아"), std::string::npos) << Asked();
+        EXPECT_NE(Asked().find("스테이지 25 · 골드 148137"), std::string::npos) << Asked();
+        Game().Tap("UICommonPopup/Window/No");
+        Game().RunFor(0.6);
+    }
+    EXPECT_EQ(Save().GoldCount(), 777);
+
+    LoadFromClipboard(); // the disk has room again
+    EXPECT_EQ(Asked().find("주의"), std::string::npos) << "saved first, nothing to lose: " << Asked();
+    EXPECT_FALSE(Save().UnsavedSince());
+    Game().Tap("UICommonPopup/Window/Yes");
+    Game().RunFor(0.3);
+    ASSERT_EQ(Told(), Local("SaveCode_Imported"));
+    EXPECT_EQ(Save().GoldCount(), 148'137);
+    const auto newest = engine::SaveBackups(engine::Stores::Folder()).NewestIntact();
+    ASSERT_TRUE(newest);
+    auto backedUp = engine::SaveStore::PeekFile(newest->file, engine::SaveStore::Identifier(game::SaveData::filename, "_goldCount"));
+    ASSERT_TRUE(backedUp) << backedUp.Message();
+    EXPECT_EQ(backedUp->value, 777) << "the progress the import replaced is in its backup";
+}
+
+TEST_F(SaveCodePopupTest, ProgressThatStopsBeingSavedWhileTheQuestionIsOpenIsNotDroppedUnasked) {
+    StartInMain();
+    CopyAStage25Code();
+    OpenSaveCode();
+    LoadFromClipboard();
+    ASSERT_EQ(Asked().find("주의"), std::string::npos) << Asked();
+    engine::store_test::FileSizeLimit full(0);
+    Save().SaveGold(777);
+    ASSERT_TRUE(Save().UnsavedSince());
+    Game().Tap("UICommonPopup/Window/Yes");
+    Game().RunFor(0.3);
+    EXPECT_NE(Told().find(UnsavedClock() + " 이후의 진행을 저장하지 못했어요"), std::string::npos) << Told();
+    EXPECT_EQ(Save().GoldCount(), 777) << "nothing loaded";
+    EXPECT_EQ(Save().Stage, 30);
 }
 
 } // namespace

@@ -206,7 +206,7 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
         sdl.target = SDL_CreateTexture(sdl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, Screen::Width(), Screen::Height());
         if (!sdl.target) return R::Fail(SdlError("cannot create the screen texture"));
     }
-    sdl.backend = std::make_unique<SdlRenderBackend>(sdl.renderer, sdl.target, std::make_unique<SdlFonts>(fonts.Value()));
+    sdl.backend = std::make_unique<SdlRenderBackend>(sdl.renderer, sdl.target, std::make_unique<SdlFonts>(fonts.Value()), sdl.surface);
 
     // Text entry (and the on-screen keyboard) only while a text field asks for it.
     SDL_StopTextInput();

@@ -38,6 +38,44 @@ SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     return texture;
 }
 
+// Notes whether an ARGB surface is opaque or of one colour.
+template <typename Cached>
+void Survey(const SDL_Surface* argb, Cached& cached) {
+    const auto* first = static_cast<const std::uint32_t*>(argb->pixels);
+    const std::uint32_t colour = argb->w > 0 && argb->h > 0 ? first[0] : 0;
+    bool opaque = true, uniform = true;
+    for (int y = 0; y < argb->h && (opaque || uniform); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            opaque = opaque && (row[x] >> 24) == 0xFF;
+            uniform = uniform && row[x] == colour;
+        }
+    }
+    cached.opaque = opaque;
+    cached.uniform = uniform;
+    cached.colour = colour;
+}
+
+// A texture in the screen's own pixel format, so the software renderer's copies need no
+// conversion; `cached` learns its size and what its pixels are.
+template <typename Cached>
+SDL_Texture* ScreenTexture(SDL_Renderer* renderer, SDL_Surface* surface, Cached& cached) {
+    SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    if (!argb) return nullptr;
+    Survey(argb, cached);
+    cached.width = argb->w;
+    cached.height = argb->h;
+    SDL_Texture* texture = TextureFromSurface(renderer, argb);
+    SDL_FreeSurface(argb);
+    return texture;
+}
+
+// `a` times `b` over 255, rounded (the renderer's colour modulation).
+std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
+    const std::uint32_t p = a * b + 128;
+    return static_cast<std::uint8_t>((p + (p >> 8)) >> 8);
+}
+
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
 } // namespace
@@ -51,8 +89,9 @@ std::size_t SdlRenderBackend::ScaledKeyHash::operator()(const ScaledKey& key) co
     return std::hash<std::uint64_t>()(key.sprite) ^ (static_cast<std::size_t>(key.width) << 16) ^ static_cast<std::size_t>(key.height);
 }
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts)
-    : _renderer(renderer), _target(target), _fonts(std::move(fonts)) {
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts, SDL_Surface* screen)
+    : _renderer(renderer), _target(target), _fonts(std::move(fonts)),
+      _screen(!target && screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -71,10 +110,8 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         CachedTexture& cached = it->second;
         if (added) {
             SDL_Surface* surface = SdlSurface::Wrap(texture.sprite->Image());
-            cached.texture = surface ? TextureFromSurface(_renderer, surface) : nullptr;
+            cached.texture = ScreenTexture(_renderer, surface, cached);
             SDL_FreeSurface(surface);
-            cached.width = texture.sprite->Image().Width();
-            cached.height = texture.sprite->Image().Height();
             cached.sprite = texture.sprite;
         }
         cached.lastFrame = _frame;
@@ -114,7 +151,10 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     SDL_Surface* source = SdlSurface::Wrap(sprite.Image());
     SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) cached.texture = TextureFromSurface(_renderer, scaled);
+    if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
+        Survey(scaled, cached);
+        cached.texture = TextureFromSurface(_renderer, scaled);
+    }
     SDL_FreeSurface(scaled);
     SDL_FreeSurface(argb);
     SDL_FreeSurface(source);
@@ -155,6 +195,7 @@ void SdlRenderBackend::Evict() {
 // ---- Drawing ------------------------------------------------------------------------------
 
 void SdlRenderBackend::SetClip(const std::optional<Rect>& clip) {
+    _clip = clip;
     if (!clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
@@ -191,15 +232,18 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const SDL_FRect dst{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
     if (texture.IsSolid()) {
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
-        SDL_SetRenderDrawBlendMode(_renderer, blend);
-        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRectF(_renderer, &dst);
-        return;
+        return Fill(quad.destination, c, mode);
     }
     // Texts come rasterised in their colour, so only their alpha modulates.
     const CachedTexture* cached = TextureFor(texture, texture.text ? Rgb(c) : kWhite);
     if (!cached) return;
     if (texture.text) c.r = c.g = c.b = 255;
+    if (_shortcuts && cached->uniform && quad.angleDegrees == 0) {
+        // A picture of one colour, however it is cut or stretched, is a fill of that colour.
+        const std::uint32_t p = cached->colour;
+        const SDL_Color tinted{Times(p >> 16 & 0xFF, c.r), Times(p >> 8 & 0xFF, c.g), Times(p & 0xFF, c.b), Times(p >> 24, c.a)};
+        return Fill(quad.destination, tinted, mode);
+    }
     const Rect& uv = quad.sourceUv;
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
 
@@ -214,18 +258,68 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
             const SDL_Rect whole{Round(dst.x), Round(dst.y), src.w, src.h};
             SDL_SetTextureColorMod(scaled->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(scaled->texture, c.a);
-            SDL_SetTextureBlendMode(scaled->texture, blend);
+            SDL_SetTextureBlendMode(scaled->texture, Covers(*scaled, c, mode) ? SDL_BLENDMODE_NONE : blend);
             SDL_RenderCopy(_renderer, scaled->texture, &src, &whole);
             return;
         }
     }
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
-    SDL_SetTextureBlendMode(cached->texture, blend);
+    SDL_SetTextureBlendMode(cached->texture, Covers(*cached, c, mode) && quad.angleDegrees == 0 ? SDL_BLENDMODE_NONE : blend);
     const SDL_Rect src{Round(uv.x * static_cast<float>(cached->width)), Round(uv.y * static_cast<float>(cached->height)),
                        std::max(1, Round(uv.width * static_cast<float>(cached->width))), std::max(1, Round(uv.height * static_cast<float>(cached->height)))};
     if (quad.angleDegrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, cached->texture, &src, &dst);
     else SDL_RenderCopyExF(_renderer, cached->texture, &src, &dst, quad.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderBackend::Covers(const CachedTexture& cached, const SDL_Color& colour, BlendMode blend) const {
+    return _shortcuts && blend == BlendMode::Alpha && cached.opaque && colour.a == 255;
+}
+
+void SdlRenderBackend::Fill(const Rect& area, SDL_Color c, BlendMode mode) {
+    if (c.a == 0 && mode == BlendMode::Alpha) return;
+    const bool covers = _shortcuts && mode == BlendMode::Alpha && c.a == 255;
+    if (_shortcuts && _screen && mode == BlendMode::Alpha && !covers) {
+        // The renderer's own rounding of a float rectangle: truncated, at least a pixel.
+        const SDL_Rect whole{static_cast<int>(area.x), static_cast<int>(area.y), std::max(1, static_cast<int>(area.width)),
+                             std::max(1, static_cast<int>(area.height))};
+        return FillTranslucent(whole, c);
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, covers ? SDL_BLENDMODE_NONE : ToSdl(mode));
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect dst{area.x, area.y, area.width, area.height};
+    SDL_RenderFillRectF(_renderer, &dst);
+}
+
+void SdlRenderBackend::FillTranslucent(const SDL_Rect& area, SDL_Color c) {
+    SDL_Rect bounds{0, 0, _screen->w, _screen->h};
+    if (_clip) {
+        const int x0 = static_cast<int>(std::floor(_clip->x)), y0 = static_cast<int>(std::floor(_clip->y));
+        const int x1 = static_cast<int>(std::ceil(_clip->x + _clip->width)), y1 = static_cast<int>(std::ceil(_clip->y + _clip->height));
+        const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        SDL_IntersectRect(&bounds, &clip, &bounds);
+    }
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&area, &bounds, &cut)) return;
+    SDL_RenderFlush(_renderer); // what the renderer queued lies below
+    // Source over in integers, two channels per multiply (red with blue, alpha with green):
+    // d = (s * a + d * (255 - a) + 128) / 255, the division as (v + v / 256) / 256. Each 16-bit
+    // lane stays below 65536 because s * a + d * (255 - a) <= 255 * 255.
+    const std::uint32_t a = c.a, keep = 255 - a;
+    const std::uint32_t redBlue = ((std::uint32_t{c.r} * a + 128) << 16) | (std::uint32_t{c.b} * a + 128);
+    const std::uint32_t alphaGreen = ((255 * a + 128) << 16) | (std::uint32_t{c.g} * a + 128);
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    for (int y = cut.y; y < cut.y + cut.h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_screen->pixels) + y * _screen->pitch) + cut.x;
+        for (int x = 0; x < cut.w; ++x) {
+            const std::uint32_t p = row[x];
+            std::uint32_t rb = (p & kLanes) * keep + redBlue;
+            std::uint32_t ag = (p >> 8 & kLanes) * keep + alphaGreen;
+            rb = ((rb + (rb >> 8 & kLanes)) >> 8) & kLanes;
+            ag = ((ag + (ag >> 8 & kLanes)) >> 8) & kLanes;
+            row[x] = ag << 8 | rb;
+        }
+    }
 }
 
 void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad, BlendMode blend) {

@@ -2,8 +2,12 @@
 // The render backend on an SDL_Renderer. Draws into the logical screen (a 720 x 1280 target
 // texture in a window; the software surface itself when headless), caches a texture per sprite
 // and per text run, and shows the logical screen letterboxed in the window.
+// The software renderer blends every pixel it is asked to blend, so what needs no blending is
+// drawn without: opaque sprites and fills are copied, a sprite of one colour is a fill, and a
+// translucent fill of one colour is drawn straight into the screen's pixels when it is a surface.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -13,15 +17,19 @@
 #include "engine/render/rect.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine {
 
 class SdlRenderBackend final : public RenderBackend {
 public:
-    // `target` may be null: the renderer's own output is then the logical screen.
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts);
+    // `target` may be null: the renderer's own output is then the logical screen; `screen`, when
+    // given, is that output's surface (a software renderer's), which fills may write directly.
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts, SDL_Surface* screen = nullptr);
     ~SdlRenderBackend() override;
     SdlRenderBackend(const SdlRenderBackend&) = delete;
     SdlRenderBackend& operator=(const SdlRenderBackend&) = delete;
@@ -35,6 +43,8 @@ public:
     // Where the logical screen sits in the window's output pixels (letterboxed, centred).
     Rect LetterboxRect() const;
     std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size() + _scaled.size(); }
+    // Off: every command goes through the renderer's general blending path (to compare against).
+    void SetShortcuts(bool on) { _shortcuts = on; }
 
 private:
     struct CachedTexture {
@@ -42,6 +52,9 @@ private:
         int width = 0, height = 0;
         std::uint64_t lastFrame = 0;
         std::weak_ptr<const Sprite> sprite; // sprite textures: dropped once the sprite is gone
+        bool opaque = false;                // every pixel's alpha is full
+        bool uniform = false;               // every pixel is `colour`
+        std::uint32_t colour = 0;           // ARGB
     };
     // A text run rasterised in one colour (the fast path draws it without colour modulation).
     struct TextKey {
@@ -67,6 +80,10 @@ private:
     const CachedTexture* ScaledTextureFor(const Sprite& sprite, int width, int height);
     void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode blend);
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
+    void Fill(const Rect& area, SDL_Color colour, BlendMode blend);
+    void FillTranslucent(const SDL_Rect& area, SDL_Color colour);
+    // The texture drawn in `colour` covers what is below it: a copy, no blending.
+    bool Covers(const CachedTexture& cached, const SDL_Color& colour, BlendMode blend) const;
     void DrawMesh(const DrawList& list, const DrawCommand& command);
     void SetClip(const std::optional<Rect>& clip);
     void Evict();
@@ -74,12 +91,15 @@ private:
     SDL_Renderer* _renderer;
     SDL_Texture* _target;
     std::unique_ptr<SdlFonts> _fonts;
+    SDL_Surface* _screen;
+    std::optional<Rect> _clip;
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
     std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
     std::uint64_t _frame = 0;
     bool _software = false;
+    bool _shortcuts = true;
     std::vector<SDL_Vertex> _vertices; // scratch of DrawMesh
     std::vector<int> _indices;
 };

@@ -127,6 +127,9 @@ public:
         return true;
     }
 
+    // The headless screen's render system (null without one).
+    engine::RenderSystem* Renderer() { return _renderer.get(); }
+
     // Draws the screen as it is now into a PNG.
     engine::Status Screenshot(const std::filesystem::path& file) {
         if (!_renderer) return engine::Status::Fail("no headless screen");

@@ -93,6 +93,20 @@ TEST_F(StoredTimesTest, AGrantThatCannotBeWrittenIsStoredLaterWithItsTime) {
     EXPECT_EQ(StoredLong("_gemCount"), save->GemCount());
 }
 
+// A time set on its own (the last-seen time, a settled cool-down) while the disk is full waits
+// in memory with the player state and is stored by its next whole write.
+TEST_F(StoredTimesTest, ATimeSetAloneOnAFullDiskIsStoredLaterWithTheState) {
+    {
+        engine::store_test::FileSizeLimit full(0);
+        EXPECT_TRUE(StoredTimes::Set("ADS_GOLD_X3", kWhen)) << "kept, as the state's changes are";
+        EXPECT_TRUE(save->UnsavedSince());
+        EXPECT_EQ(StoredTimes::Get("ADS_GOLD_X3"), kWhen);
+    }
+    ASSERT_TRUE(save->SaveUnsaved());
+    save = Restart();
+    EXPECT_EQ(StoredTimes::Get("ADS_GOLD_X3"), kWhen);
+}
+
 TEST_F(StoredTimesTest, TheCloudCopyCarriesTheTimesAndANewDeviceReadsThemBack) {
     ASSERT_TRUE(StoredTimes::Set("FREE_GEM_BOX", kWhen));
     const std::string copy = save->GetCloudSaveData();

@@ -233,6 +233,69 @@ TEST_F(DailyRewardControllerTest, OlderStoredTimesAreReadAndAnUnparsableOneIsAva
     EXPECT_EQ(log.Count("StoredTimes: the stored FREE_WEAPON_BOX \"not a time\" is no time; read as none"), 1u);
 }
 
+// A restored cloud copy: each reward keeps the later of this device's next time and the copy's,
+// so a box taken on either side is not paid again, and a copy from a clock far ahead still waits
+// no longer than one cool-down from now.
+TEST_F(DailyRewardControllerTest, CloudLoadKeepsTheLaterNextTimeOfDeviceAndCopy) {
+    using Next = std::optional<double>; // seconds from the start; none: available
+    struct Case {
+        const char* name;
+        Next device, copy;
+        double waitAfterRestart; // seconds left, an hour after the start
+    };
+    const Case cases[] = {
+        {"copy later", kDay, kDay + 1800, kDay - 1800},
+        {"device later", kDay, 10 * 3600, kDay - 3600},
+        {"only the copy", std::nullopt, kDay + 1800, kDay - 1800},
+        {"only the device", kDay, std::nullopt, kDay - 3600},
+        {"neither", std::nullopt, std::nullopt, 0},
+        {"copy from a clock a year ahead", kDay, kYear, kDay},
+    };
+    const auto store = [](Next next) {
+        ASSERT_TRUE(next ? StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, kStart.AddSeconds(*next))
+                         : StoredTimes::Clear(DailyRewardController::FREE_GEM_BOX));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Clock::SetFixed(kStart);
+        store(c.copy);
+        const std::string copy = Save().GetCloudSaveData();
+        store(c.device);
+        Away(3600);
+        ASSERT_TRUE(Save().LoadCloudData(copy));
+        Restart(); // the game starts again from the loaded state
+        DailyRewardController* button = Started(Kind::FREE_GEM_BOX);
+        EXPECT_NEAR(button->TimeUntilReward(), c.waitAfterRestart, 0.1);
+        EXPECT_EQ(button->CanRewardNow(), c.waitAfterRestart == 0);
+    }
+}
+
+TEST_F(DailyRewardControllerTest, ARunningButtonPaysNothingAfterACopyWithTheRewardTakenIsLoaded) {
+    DailyRewardController* button = Started(Kind::FREE_GEM_BOX);
+    ASSERT_TRUE(StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, kStart.AddSeconds(kDay)));
+    const std::string copy = Save().GetCloudSaveData(); // the box taken on the other phone
+    ASSERT_TRUE(StoredTimes::Clear(DailyRewardController::FREE_GEM_BOX));
+    ASSERT_TRUE(Save().LoadCloudData(copy));
+    const std::int64_t gems = Save().GemCount();
+    EXPECT_FALSE(button->CompleteAds()) << "before the scene starts again from the loaded state";
+    EXPECT_EQ(Save().GemCount(), gems);
+    EXPECT_NEAR(button->TimeUntilReward(), kDay, 0.1);
+}
+
+TEST_F(DailyRewardControllerTest, CloudLoadThatCannotBeWrittenKeepsTheDevicesTime) {
+    const engine::DateTime device = kStart.AddSeconds(kDay);
+    ASSERT_TRUE(StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, kStart.AddSeconds(2 * kDay)));
+    const std::string copy = Save().GetCloudSaveData();
+    ASSERT_TRUE(StoredTimes::Set(DailyRewardController::FREE_GEM_BOX, device));
+    {
+        engine::store_test::FileSizeLimit full(0);
+        EXPECT_FALSE(Save().LoadCloudData(copy));
+    }
+    EXPECT_EQ(StoredTimes::Get(DailyRewardController::FREE_GEM_BOX), device);
+    Restart();
+    EXPECT_EQ(StoredTimes::Get(DailyRewardController::FREE_GEM_BOX), device);
+}
+
 TEST_F(DailyRewardControllerTest, GoldLabelAfterTheFreeUseAndTheQuestCount) {
     Started(Kind::DAILY_QUEST)->CompleteAds();
     DailyRewardController* gold = Started(Kind::GOLD_X2);

@@ -1,0 +1,101 @@
+#include "game/scenes/main_scene_art.h"
+
+#include <string_view>
+
+#include "game/art/art_paths.h"
+#include "game/battle/battlefield_backdrop.h"
+#include "game/battle/monster_factory.h"
+#include "game/battle/monster_looks.h"
+#include "game/data/e_mercenary.h"
+#include "game/data/game_data_manager.h"
+#include "game/save/save_data.h"
+#include "game/ui/ui_dialog.h"
+
+namespace game {
+namespace {
+
+using namespace ArtPaths;
+
+void AddHero(std::vector<std::string>& paths, std::string_view data, const std::string& skin) {
+    for (int f = 0; f < kHeroIdleFrames; ++f) paths.push_back(HeroPart(data, skin, kHeroIdle, f));
+    for (int f = 0; f < kHeroAttackFrames; ++f) paths.push_back(HeroPart(data, skin, kHeroAttack, f));
+}
+
+void AddMonster(std::vector<std::string>& paths, std::string_view name, int stage) {
+    paths.push_back(MonsterLookSprite(name, MonsterLooks::LookOf(stage)));
+    paths.push_back(MonsterFlashSprite(name));
+    paths.push_back(MonsterIcon(name));
+}
+
+// Every monster the battle may pick for `stage` (a band's pick may fall to a lower band).
+void AddStageMonsters(std::vector<std::string>& paths, int stage) {
+    const int band = MonsterFactory::StageGroup(stage);
+    const auto upTo = [band](std::size_t index) { return band >= 4 || static_cast<int>(index) <= band; };
+    if (stage % 100 == 0) {
+        for (std::size_t i = 0; i < kBosses.size(); ++i)
+            if (band >= 4 || static_cast<int>(i) == band) AddMonster(paths, kBosses[i], stage);
+        return;
+    }
+    if (stage % 10 == 0) {
+        for (std::size_t i = 0; i < kSubBosses.size(); ++i)
+            if (upTo(i)) AddMonster(paths, kSubBosses[i], stage);
+        return;
+    }
+    const auto groups = {kNormalGroup0, kNormalGroup1, kNormalGroup2, kNormalGroup3};
+    std::size_t index = 0;
+    for (const auto& group : groups) {
+        if (upTo(index++))
+            for (std::string_view name : group) AddMonster(paths, name, stage);
+    }
+}
+
+} // namespace
+
+std::vector<std::string> MainSceneArt::FirstSeconds() {
+    const SaveData* save = SaveData::instance();
+    const GameDataManager* data = GameDataManager::instance();
+    std::vector<std::string> paths;
+    if (!save || !data) return paths;
+
+    if (const ClothData* cloth = data->GetClothData(save->CurrentSelectCloth)) AddHero(paths, kHeroBodyData, cloth->ResourceIndex);
+    if (const HairData* hair = data->GetHairData(save->CurrentSelectHair)) AddHero(paths, kHeroHairData, hair->ResourceIndex);
+    if (const WeaponData* view = data->GetWeaponData(save->viewWeapon)) AddHero(paths, kHeroWeaponData, view->Weapon_Resource_Image);
+    if (const WeaponData* weapon = data->GetWeaponData(save->myWeapon)) paths.push_back(weapon->Material_Icon_Image);
+
+    // The weapon book and the level-up popup show any level's icon.
+    for (int level = 1; level <= kWeaponCount; ++level)
+        if (const WeaponData* weapon = data->GetWeaponData(level)) paths.push_back(weapon->Weapon_Icon_Image);
+
+    for (int stage = save->Stage; stage <= save->Stage + kStagesAhead; ++stage) {
+        AddStageMonsters(paths, stage);
+        if (std::string back = BattlefieldBackdrop::BackgroundOf(stage); !back.empty()) paths.push_back(std::move(back));
+    }
+
+    for (int m = static_cast<int>(eMercenary::Gladiator01); m <= static_cast<int>(eMercenary::Wizard01); ++m) {
+        const std::string_view member = EnumNames<eMercenary>::members[static_cast<std::size_t>(m)].name;
+        paths.push_back(MercenaryIcon(member));
+        paths.push_back(MercenarySprite(member));
+        paths.push_back(MercenaryAttackSprite(member));
+    }
+
+    // My room is made from its template whenever it opens: its costume list.
+    for (int i = 0; i < kCostumeCount; ++i) {
+        paths.push_back(HairIcon(i));
+        paths.push_back(ClothIcon(i));
+    }
+    paths.emplace_back(kSlotLocked);
+    // The work room's products.
+    for (int i = 0; i < kMaterialCount; ++i) paths.push_back(MaterialIcon(i));
+
+    for (const EffectFamily& effect : kEffects)
+        for (int f = 0; f < effect.frames; ++f) paths.push_back(Effect(effect.name, f));
+
+    paths.push_back(UIDialog::BodyPath(save->CurrentSelectCloth));
+    paths.push_back(UIDialog::HairBackPath(save->CurrentSelectHair));
+    paths.push_back(UIDialog::HairFrontPath(save->CurrentSelectHair));
+    for (const Emotion face : {Emotion::BASE, Emotion::ANGRY, Emotion::SAD, Emotion::SHY, Emotion::SMILE})
+        paths.push_back(UIDialog::FacePath(face));
+    return paths;
+}
+
+} // namespace game
