@@ -6,16 +6,20 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 jobs=$(nproc)
+# A clean build here every time: precompiled headers and lld make it cheaper, and the sanitizer
+# build keeps only the line tables its stack traces need.
+fast=(-DIDLEMERGE_PCH=ON -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld)
 
 echo "== build (Release)"
-bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release
+bash "$root/scripts/build.sh" "$root/build" -DCMAKE_BUILD_TYPE=Release "${fast[@]}"
 echo "== tests (Release)"
 ctest --test-dir "$root/build" --output-on-failure -j "$jobs"
 echo "== package (build, list, unpack, run headless)"
 bash "$root/scripts/package_check.sh" "$root/build"
 
 echo "== build (ASan + UBSan)"
-bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLEMERGE_SANITIZE=ON -DIDLEMERGE_BENCH=OFF
+bash "$root/scripts/build.sh" "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DIDLEMERGE_SANITIZE=ON -DIDLEMERGE_BENCH=OFF \
+  "${fast[@]}" -DCMAKE_CXX_FLAGS_DEBUG=-g1
 echo "== tests (ASan + UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
@@ -28,7 +32,7 @@ if command -v clang++ >/dev/null 2>&1; then
   fuzz_dir="$root/build-fuzz"
   if [ ! -f "$fuzz_dir/build.ninja" ]; then
     CC=clang CXX=clang++ cmake -S "$root" -B "$fuzz_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DIDLEMERGE_FUZZ=ON -DIDLEMERGE_BENCH=OFF
+      -DIDLEMERGE_FUZZ=ON -DIDLEMERGE_BENCH=OFF "${fast[@]}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
   fi
   # fuzz TARGET SEED_FOLDER MAX_LEN [libFuzzer options...]: builds the target and runs it for
   # at most 20 seconds on a copy of its seeds.
