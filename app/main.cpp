@@ -27,6 +27,7 @@
 #include "game/scenes/main_scene.h"
 #include "game/scenes/recovery_scene.h"
 #include "game/scenes/startup_art.h"
+#include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 
 namespace {
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
         // The preference is in the stores, which a recovery offer runs without.
         loop.SetQuietWhenMinimized([] { return engine::Stores::IsOpen() && game::UIQuietWhenMinimized::IsOn(); });
         const auto firstScene = [&options] {
+            game::UIFrameRate::Apply();
             if (options.startScene) return game::StartInScene(*options.startScene);
             if (options.autoplay) return game::StartInScene(std::string(game::MainScene::kName));
             engine::SceneManager::LoadScene(game::kFirstScene);

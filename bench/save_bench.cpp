@@ -1,6 +1,8 @@
 // The player state's durable writes against the floor the disk sets: a raw 4 KiB write plus
-// fsync, timed in the same loop so both see the same disk. Goals: TotalSaveData of a full
-// state under 50 ms; one AddGold write-through within 3x of the floor.
+// fsync, timed in the same loop so both see the same disk. The whole-state rewrite changes
+// every value of the state before each write (untimed), so none of it is a write of what is
+// already stored. Goals: TotalSaveData of a full state under 50 ms; one AddGold write-through
+// within 3x of the floor.
 //
 // The folder is $SAVE_BENCH_DIR, else ./save-bench-data; put it on the disk the game's data
 // folder lives on (a tmpfs makes fsync free and the ratio meaningless).
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -86,13 +89,24 @@ game::SaveData& FullState() {
     return *save;
 }
 
-// Times `write` against the floor, alternating the two so both meet the same disk state.
-template <typename Write>
-void AgainstTheFloor(benchmark::State& state, Measured& measured, Write&& write) {
+// Every value of the state one away from what it was (up on odd rounds, down on even ones,
+// so the values stay where a player's are); flags flip.
+void ChangeEveryValue(game::SaveState& state, bool up) {
+    game::SaveState::Visit(state, game::SaveOrder::TotalSaveData, [up](const game::SaveTag&, auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) value = !value;
+        else value = up ? value + 1 : value - 1;
+    });
+}
+
+// Times `write` against the floor, alternating the two so both meet the same disk state;
+// `prepare` runs untimed before each write.
+template <typename Prepare, typename Write>
+void AgainstTheFloor(benchmark::State& state, Measured& measured, Prepare&& prepare, Write&& write) {
     RawFloor floor;
     double writeSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
+        prepare();
         const Clock::time_point start = Clock::now();
         if (!write()) {
             state.SkipWithError("the write failed");
@@ -116,16 +130,15 @@ void AgainstTheFloor(benchmark::State& state, Measured& measured, Write&& write)
 
 void BM_TotalSaveData(benchmark::State& state) {
     game::SaveData& save = FullState();
-    AgainstTheFloor(state, gTotal, [&] {
-        ++save.Stage;
-        return save.TotalSaveData().IsOk();
-    });
+    bool up = true;
+    AgainstTheFloor(
+        state, gTotal, [&] { ChangeEveryValue(save, up = !up); }, [&] { return save.TotalSaveData().IsOk(); });
 }
 BENCHMARK(BM_TotalSaveData)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_AddGoldWriteThrough(benchmark::State& state) {
     game::SaveData& save = FullState();
-    AgainstTheFloor(state, gAddGold, [&] {
+    AgainstTheFloor(state, gAddGold, [] {}, [&] {
         const std::int64_t before = save.GoldCount();
         save.AddGold(1);
         return save.GoldCount() == before + 1; // an undone change means the write failed

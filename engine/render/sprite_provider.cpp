@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ Registry& Get() {
 
 // A scene is on screen and no load runs: the frame being made waits for this drawing.
 bool DrawingIsLate() {
-    return World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+    return RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
 }
 
 void NoteLate(const std::string& path) {

@@ -6,8 +6,8 @@
 // A path no generator draws gets a magenta and black checker with a cross (Load) and one
 // warning in the log per path.
 // Drawing is slow, so a scene draws its art while it loads (SceneManager's preparation): a
-// sprite first drawn while a scene is active and no load runs is drawn late, counted and
-// logged with its path (once per path).
+// sprite first drawn while frames are drawn (a render system exists), a scene is active and no
+// load runs is drawn late, counted and logged with its path (once per path).
 #include <cstddef>
 #include <functional>
 #include <optional>
