@@ -21,7 +21,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
-#include "game/save/cloud_save_string.h"
+#include "game/save/save_field_ranges.h"
 #include "game/save/save_data.h"
 
 namespace {
@@ -74,16 +74,25 @@ private:
     std::array<char, 4096> _block{};
 };
 
-// A state with every field away from the new player's, so every tag carries a real value.
+// A state with every field away from the new player's (inside its saved range), so every tag
+// carries a real value; written once.
 game::SaveData& FullState() {
     static game::SaveData* save = [] {
         engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
         game::SaveData* created = game::SaveData::instance();
-        std::string text;
-        for (int i = 0; i < game::CloudSaveString::STATE_FIELD_COUNT; ++i)
-            text += (i >= 1042 && i <= 1169 ? std::string(i % 2 ? "True" : "False") : std::to_string(1000 + i)) + ",";
-        text += "2024-05-01T10:00:00,2024-05-02T11:00:00,2024-05-03T12:00:00,2024-05-04T13:00:00,";
-        if (!created->LoadCloudData(text)) std::abort();
+        const game::SaveFieldRanges ranges;
+        std::int64_t next = 1000;
+        game::SaveState::Visit(static_cast<game::SaveState&>(*created), game::SaveOrder::TotalSaveData,
+                               [&](const game::SaveTag& tag, auto& value) {
+                                   using Value = std::decay_t<decltype(value)>;
+                                   if constexpr (std::is_same_v<Value, bool>) value = next % 2 == 0;
+                                   else value = static_cast<Value>(ranges.Of(tag).Clamp(next));
+                                   ++next;
+                               });
+        if (engine::Status written = created->TotalSaveData(); !written) {
+            std::fprintf(stderr, "save_bench: the full state was not written: %s\n", written.Message().c_str());
+            std::exit(1);
+        }
         return created;
     }();
     return *save;
