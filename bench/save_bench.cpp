@@ -7,10 +7,7 @@
 // The folder is $SAVE_BENCH_DIR, else ./save-bench-data; put it on the disk the game's data
 // folder lives on (a tmpfs makes fsync free and the ratio meaningless).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +15,7 @@
 #include <string>
 #include <type_traits>
 
+#include "bench/raw_floor.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
@@ -25,6 +23,8 @@
 #include "game/save/save_data.h"
 
 namespace {
+
+using game::bench::RawFloor;
 
 constexpr double kTotalGoalMs = 50.0;
 constexpr double kAddGoldGoalRatio = 3.0;
@@ -49,30 +49,6 @@ const std::filesystem::path& BenchFolder() {
     return folder;
 }
 
-// One 4 KiB block rewritten in place and synced: what any durable write must at least cost.
-class RawFloor {
-public:
-    RawFloor() : _fd(::open((BenchFolder() / "raw.bin").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) {}
-    ~RawFloor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    RawFloor(const RawFloor&) = delete;
-    RawFloor& operator=(const RawFloor&) = delete;
-
-    // Seconds one write + fsync took, or a negative number when it failed.
-    double Write() {
-        _block[0] = static_cast<char>(_block[0] + 1);
-        const Clock::time_point start = Clock::now();
-        if (_fd < 0 || ::pwrite(_fd, _block.data(), _block.size(), 0) != static_cast<ssize_t>(_block.size()) ||
-            ::fsync(_fd) != 0)
-            return -1;
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
-private:
-    int _fd;
-    std::array<char, 4096> _block{};
-};
 
 // A state with every field away from the new player's (inside its saved range), so every tag
 // carries a real value; written once.
@@ -111,7 +87,7 @@ void ChangeEveryValue(game::SaveState& state, bool up) {
 // `prepare` runs untimed before each write.
 template <typename Prepare, typename Write>
 void AgainstTheFloor(benchmark::State& state, Measured& measured, Prepare&& prepare, Write&& write) {
-    RawFloor floor;
+    RawFloor floor(BenchFolder() / "raw.bin");
     double writeSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
