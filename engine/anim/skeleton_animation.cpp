@@ -110,7 +110,7 @@ void SkeletonAnimation::Advance() {
 }
 
 void SkeletonAnimation::Present() {
-    if (!gameObject()) return;
+    if (!_presenting || !gameObject()) return;
     SpriteRenderer* renderer = gameObject()->GetComponent<SpriteRenderer>();
     if (!renderer) return;
     std::string path = SpritePath();

@@ -55,6 +55,11 @@ public:
     // Tick list only.
     void Advance();
 
+    // Whether skeletons hand their frames' sprites to their renderers (on by default). A run
+    // that never draws turns it off: the pictures of every part, skin and frame are then
+    // neither drawn nor kept; names, times and events run as before.
+    static void SetPresenting(bool presenting) { _presenting = presenting; }
+
 protected:
     void Awake() override;
     void OnEnable() override;
@@ -65,6 +70,7 @@ private:
     // Hands a changed SpritePath to the object's SpriteRenderer.
     void Present();
 
+    static inline bool _presenting = true;
     std::shared_ptr<const SkeletonData> _data;
     std::string _initialSkin;
     std::string _startingAnimation;

@@ -54,6 +54,8 @@ RenderSystem::~RenderSystem() {
     if (newest == this) newest = _previous;
 }
 
+bool RenderSystem::Exists() { return newest != nullptr; }
+
 Status RenderSystem::CaptureScreen(const std::filesystem::path& pngFile) {
     if (!newest) return Status::Fail("no screen to capture");
     newest->RenderFrame();

@@ -33,6 +33,8 @@ public:
     const DrawList& LastDrawList() const { return _list; }
     RenderBackend& Backend() { return _backend; }
 
+    // True while some render system draws: frames are drawn, so their art must be ready.
+    static bool Exists();
     // The draw list of the loaded scenes as they are now.
     static void BuildDrawList(World& world, FontMetrics& fonts, DrawList& out);
     // Draws the world as it is now with the newest render system and writes the picture as a

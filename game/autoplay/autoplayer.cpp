@@ -1,6 +1,7 @@
 #include "game/autoplay/autoplayer.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scene_manager.h"
 #include "game/autoplay/casual_schedule.h"
 #include "game/autoplay/damage_model.h"
@@ -69,24 +70,29 @@ void Autoplayer::Think() {
     _expectingYes = false;
     if (_hands.CloseAnnouncement()) return;
     if (!IsPlaying() || !InMain()) return;
-    if (Fight()) return;
+    if (RetryBoss()) return;
     if (_hands.MergeBestPair()) return;
     const SaveData& save = *SaveData::instance();
     if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
-    if (!Spend()) (void)PlayerHands::ShowBoard();
+    if (Spend()) return;
+    // The boss scene takes a minute: once nothing else pays.
+    if (!FightBossScene()) (void)PlayerHands::ShowBoard();
 }
 
-bool Autoplayer::Fight() {
-    const double dps = DamageModel::Dps(Loadout::Current());
+bool Autoplayer::RetryBoss() {
     // A boss of the main battle that outlasted its clock, again once the damage has grown.
-    if (UIStageInfo* stage = UIStageInfo::Instance(); stage && stage->_btnWaitBossChallenge.Get() &&
-                                                      stage->_btnWaitBossChallenge.Get()->ActiveInHierarchy()) {
-        if (dps >= _dpsAtBossTry * kRetryGain && _hands.RetryBoss()) {
-            _dpsAtBossTry = dps;
-            return true;
-        }
-    }
-    // The boss scene, when the fight can be won and paid.
+    const UIStageInfo* stage = UIStageInfo::Instance();
+    const engine::GameObject* retry = stage ? stage->_btnWaitBossChallenge.Get() : nullptr;
+    if (!retry || !retry->ActiveInHierarchy()) return false;
+    const double dps = DamageModel::Dps(Loadout::Current());
+    if (dps < _dpsAtBossTry * kRetryGain || !_hands.RetryBoss()) return false;
+    _dpsAtBossTry = dps;
+    return true;
+}
+
+bool Autoplayer::FightBossScene() {
+    // When the fight can be won and paid.
+    const double dps = DamageModel::Dps(Loadout::Current());
     const SaveData& save = *SaveData::instance();
     const MonsterHpCalc* hp = MonsterHpCalc::Instance();
     const int boss = save.GetBossStage();
@@ -101,9 +107,17 @@ bool Autoplayer::Fight() {
 }
 
 bool Autoplayer::Spend() {
+    const std::int64_t purse = SaveData::instance()->GoldCount();
+    if (_seconds < _recheckAt && purse < _savingFor) return false;
     if (const std::optional<PurchaseOption> gems = PurchaseChoice::BestForGems(); gems && Buy(*gems)) return true;
     const std::optional<PurchaseOption> gold = PurchaseChoice::BestForGold();
-    if (!gold || gold->price > SaveData::instance()->GoldCount()) return false; // saving up for it
+    if (!gold || gold->price > purse) {
+        // Saving up for it.
+        _savingFor = gold ? gold->price : 0;
+        _recheckAt = _seconds + kSavingRecheckSeconds;
+        return false;
+    }
+    _savingFor = 0;
     return Buy(*gold);
 }
 

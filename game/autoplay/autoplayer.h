@@ -4,6 +4,7 @@
 // loop calls Tick after every frame. The casual player's night away is a jump of the wall
 // clock with the game closed (no frames), after which "Main" starts again and its return
 // popup offers the gold of the absence.
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/core/status.h"
@@ -20,6 +21,9 @@ public:
     static constexpr double kStep = 0.05;
     // Seconds between two of the player's moves (a tap, a drag).
     static constexpr double kThinkSeconds = 0.25;
+    // While saving up for a purchase, the choice is made again this often (or once the
+    // purse holds its price).
+    static constexpr double kSavingRecheckSeconds = 5;
     // After a boss won on its clock failed, the retry waits for this much more damage.
     static constexpr double kRetryGain = 1.05;
 
@@ -38,7 +42,8 @@ public:
 private:
     bool IsPlaying() const;
     void Think();
-    bool Fight();
+    bool RetryBoss();
+    bool FightBossScene();
     bool Spend();
     bool Buy(const struct PurchaseOption& option);
     double SleepThroughNight();
@@ -52,6 +57,8 @@ private:
     double _dpsAtBossTry = 0;
     double _dpsAtBossFight = 0;
     int _bossFought = -1; // the boss stage of the last fight asked for
+    std::int64_t _savingFor = 0; // the gold price of the purchase saved up for
+    double _recheckAt = 0;
 };
 
 } // namespace game

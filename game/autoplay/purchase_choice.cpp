@@ -99,21 +99,30 @@ double PurchaseChoice::PurchasesToNextWeapon() {
     return needed > 0 ? needed : 0;
 }
 
+namespace {
+
+std::optional<PurchaseOption> WeaponPurchase() {
+    const SaveData& save = *SaveData::instance();
+    const WeaponData* bought = Data().GetWeaponData(MergeManager::PurchaseLevel(save.myWeapon));
+    if (!bought || save.myWeapon >= Data().MAX_WEAPON_COUNT()) return std::nullopt;
+    Loadout next = Loadout::Current();
+    const double dps = DamageModel::Dps(next);
+    ++next.weapon;
+    PurchaseOption option;
+    option.kind = PurchaseOption::Kind::Weapon;
+    option.price = bought->Weapon_BuyCost;
+    std::optional<PurchaseOption> valued;
+    // Merges the board can make already come free: one purchase then stands for the level.
+    Consider(valued, option, (DamageModel::Dps(next) - dps) / std::max(1.0, PurchaseChoice::PurchasesToNextWeapon()));
+    return valued;
+}
+
+} // namespace
+
 std::optional<PurchaseOption> PurchaseChoice::BestForGold() {
     std::optional<PurchaseOption> best = Best(false, false);
-    const SaveData& save = *SaveData::instance();
-    const int level = MergeManager::PurchaseLevel(save.myWeapon);
-    const WeaponData* bought = Data().GetWeaponData(level);
-    if (bought && save.myWeapon < Data().MAX_WEAPON_COUNT()) {
-        Loadout next = Loadout::Current();
-        const double dps = DamageModel::Dps(next);
-        ++next.weapon;
-        PurchaseOption option;
-        option.kind = PurchaseOption::Kind::Weapon;
-        option.price = bought->Weapon_BuyCost;
-        // Merges the board can make already come free: one purchase then stands for the level.
-        Consider(best, option, (DamageModel::Dps(next) - dps) / std::max(1.0, PurchasesToNextWeapon()));
-    }
+    if (const std::optional<PurchaseOption> weapon = WeaponPurchase(); weapon && (!best || weapon->gainPerCoin > best->gainPerCoin))
+        best = weapon;
     return best;
 }
 

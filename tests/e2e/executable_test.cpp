@@ -559,7 +559,7 @@ TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
         save->Stage = 61;
         save->BossChallenge = 1;
         save->Level = 10;
-        save->myWeapon = 10;
+        save->myWeapon = 20; // beats the first boss well inside its clock
         save->SaveGold(kGold);
         ASSERT_TRUE(save->TotalSaveData());
     }
@@ -620,7 +620,7 @@ TEST_F(ExecutableTest, ABossFightWonThenOneGivenUp) {
     // than a price), so one price missing or taken twice would show.
     const std::int64_t paid = kGold - price1 - price2;
     EXPECT_GE(stored("_goldCount").value_or(0), paid);
-    EXPECT_LT(stored("_goldCount").value_or(0), paid + 1000);
+    EXPECT_LT(stored("_goldCount").value_or(0), paid + std::min(price1, price2));
     engine::Stores::Close();
     ASSERT_TRUE(engine::Stores::Open(folder.Path()));
 }

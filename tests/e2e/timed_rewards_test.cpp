@@ -105,7 +105,12 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
     EXPECT_TRUE(Game().IsShown("CenterAds/BounsWitch")) << "the witch comes after five minutes of game time";
     EXPECT_EQ(Game().TextOf("Reward_0/Label/Text").substr(0, 5), "00:12") << before;
     Shot("timed_double_speed_witch.png");
-    // The battle has come far enough meanwhile to announce mercenaries.
+    // The battle has come far enough meanwhile to announce what it opens (the speech of a
+    // content lock, mercenaries).
+    for (int announced = 0; announced < 12 && Game().IsShown("PlayerDialog"); ++announced) {
+        Game().Tap("PlayerDialog");
+        Game().RunFor(1);
+    }
     for (int announced = 0; announced < 12 && Game().IsShown("MercenaryGetPopup"); ++announced) {
         TapInPopup("MercenaryGetPopup/Window/OK");
         Game().RunFor(1);

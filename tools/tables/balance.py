@@ -13,20 +13,21 @@ DAMAGE_SPREAD = 0.2           # min and max lie this far below and above the ave
 # The monster curve of the battle reads these.
 CONSTANTS_MONSTER = {
     "WeaponDmgApplyStageDistance": 500,
-    "MonsterHpAttackCountStandardValue": 5,
+    "MonsterHpAttackCountStandardValue": 3,
     "MonsterHpAttackCountApplyDistance": 500,
-    "MonsterHpControlKeyValue": 1.5,
-    "BossHpKeyValue": 3,
-    "LastBossHpKeyValue": 5,
+    "MonsterHpControlKeyValue": 50,
+    "BossHpKeyValue": 1.5,
+    "LastBossHpKeyValue": 1.75,
 }
 
-GOLD_STANDARD = 10
-GOLD_PER_STAGE = 1
+GOLD_STANDARD = 100
+GOLD_PER_STAGE = 6
 BOSS_GOLD_FACTOR = 5
 
-# Offline gold per minute = standard + per stage x stage (the return popup pays it).
-OFFLINE_GOLD_STANDARD = 50
-OFFLINE_GOLD_PER_STAGE = 3
+# Offline gold per minute = standard + per stage x stage (the return popup pays it): about a
+# third of an active player's kill gold at stage 100, a sixth at stage 1000.
+OFFLINE_GOLD_STANDARD = 80
+OFFLINE_GOLD_PER_STAGE = 5
 
 HERO_START_GOLD = 10000   # new-player values of the save, used by the simulator
 HERO_START_GEMS = 900
@@ -73,12 +74,11 @@ def weapon_critical_add(level):
 
 
 # Price of a bought weapon: first + linear n + square n^2 with n = level - 1.  The board sells
-# level 1 until the best weapon is 10, then best - 8, so a new best level costs 256 purchases
-# from there: a price(2) above twice price(1) (two level-1 weapons make a level 2) makes the
-# step from best 10 to 11 a jump in cost.
+# level 1 until the best weapon is 10, then best - 8; price(2) must stay within twice price(1)
+# (two level-1 weapons make a level 2), or the step from best 10 to 11 becomes a hidden wall.
 WEAPON_PRICE_FIRST = 100
-WEAPON_PRICE_LINEAR = 1200
-WEAPON_PRICE_SQUARE = 50
+WEAPON_PRICE_LINEAR = 0
+WEAPON_PRICE_SQUARE = 100
 WEAPON_PRICE_CUBE = 0
 
 
@@ -89,7 +89,7 @@ def weapon_price(level):
 
 # Mercenaries in eMercenary order: (member, class, AbleStage, MaxLevel).
 MERCENARIES = [
-    ("Gladiator01", "Gladiator", 25, 40),
+    ("Gladiator01", "Gladiator", 13, 40),
     ("Assassin01", "Assassin", 55, 40),
     ("Archer01", "Archer", 95, 40),
     ("Wizard02", "Wizard", 145, 40),
@@ -107,7 +107,7 @@ MERCENARIES = [
 # that every class of a tier deals about the same damage per second.
 MERCENARY_ATTACK_DELAY = {"Gladiator": 1.5, "Assassin": 1.2, "Archer": 2.0, "Wizard": 2.5}
 MERCENARY_ANIMATION_SECONDS = 0.8   # the attack animation that runs before the wait
-MERCENARY_FIRST_AVERAGE = 4.0
+MERCENARY_FIRST_AVERAGE = 24.0
 MERCENARY_TIER_GROWTH = 1.25        # each later mercenary hits this much harder
 MERCENARY_LEVEL_GROWTH = 1.1
 MERCENARY_FIRST_PRICE = 400
@@ -181,8 +181,8 @@ ENCHANT_KINDS = [
 WEAPON_BOX_ODDS = [30, 100, 220, 300, 300]   # per thousand: 1 .. 5 levels below the best weapon
 # The free box reward; boxes give weapons just below the best, so their rate sets the pace of
 # the late weapon levels more than the weapon price does.
-FREE_BOX_SECONDS = 3600
-FREE_BOX_COUNT = 2
+FREE_BOX_SECONDS = 7200
+FREE_BOX_COUNT = 1
 
 
 def constants():

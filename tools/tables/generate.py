@@ -68,20 +68,21 @@ PETS_PER_GRADE = 5
 
 # Shop rows: (ShopItemType, GetCount, ShopItemType2, GetCount2, Price in gems).
 # Rows 0-3 weapon boxes, 4-7 gold, 8-11 box and gold packages, 12-15 large
-# packages that also return gems.
+# packages that also return gems.  Gold amounts stay below what the early game earns: the 900
+# start gems buy about an hour's kill gold, not the first hundreds of stages.
 SHOP = [
     ("WeaponBox", 1, "None", 0, 100),
     ("WeaponBox", 5, "None", 0, 450),
     ("WeaponBox", 10, "WeaponBox", 2, 900),
     ("WeaponBox", 30, "WeaponBox", 10, 2500),
-    ("Gold", 50000, "None", 0, 50),
-    ("Gold", 500000, "None", 0, 300),
-    ("Gold", 5000000, "None", 0, 1500),
-    ("Gold", 50000000, "None", 0, 6000),
-    ("WeaponBox", 3, "Gold", 100000, 300),
-    ("WeaponBox", 10, "Gold", 1000000, 1000),
-    ("WeaponBox", 20, "Gold", 5000000, 2000),
-    ("WeaponBox", 50, "Gold", 20000000, 4500),
+    ("Gold", 3000, "None", 0, 50),
+    ("Gold", 20000, "None", 0, 300),
+    ("Gold", 120000, "None", 0, 1500),
+    ("Gold", 600000, "None", 0, 6000),
+    ("WeaponBox", 3, "Gold", 10000, 300),
+    ("WeaponBox", 10, "Gold", 80000, 1000),
+    ("WeaponBox", 20, "Gold", 300000, 2000),
+    ("WeaponBox", 50, "Gold", 1000000, 4500),
     ("WeaponBox", 15, "Gem", 100, 1500),
     ("WeaponBox", 40, "Gem", 300, 3800),
     ("WeaponBox", 80, "Gem", 700, 7500),

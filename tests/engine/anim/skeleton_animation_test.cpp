@@ -107,6 +107,25 @@ TEST_F(Skeletons, ASpriteRendererOnThePartShowsTheCurrentFrame) {
                                                "Skeleton/Hero/hair_03/05. Attack/1", "Skeleton/Hero/hair_03/05. Attack/2"}));
 }
 
+TEST_F(Skeletons, WithoutPresentingFramesRunButNoPictureIsAskedFor) {
+    std::vector<std::string> asked;
+    SpriteProvider::RegisterPrefix("Skeleton/", [&](std::string_view path) {
+        asked.emplace_back(path);
+        return std::optional<SpriteArt>{};
+    });
+    auto* renderer = body->AddComponent<SpriteRenderer>();
+    SkeletonAnimation::SetPresenting(false);
+    part->SetAnimationName("05. Attack");
+    driver.StepFrames(2);
+    EXPECT_EQ(part->SpritePath(), "Skeleton/Hero/default/05. Attack/2") << "the animation runs on";
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(renderer->Sprite(), nullptr);
+    SkeletonAnimation::SetPresenting(true);
+    driver.StepFrames(1);
+    SpriteProvider::ClearRegistry();
+    EXPECT_EQ(asked, (std::vector<std::string>{"Skeleton/Hero/default/05. Attack/3"}));
+}
+
 TEST_F(Skeletons, APartWithoutDataStaysEmpty) {
     auto* empty = GameObject::Create("Empty")->AddComponent<SkeletonAnimation>(nullptr);
     EXPECT_FALSE(empty->HasSkeletonData());

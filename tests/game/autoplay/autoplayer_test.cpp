@@ -53,7 +53,8 @@ TEST_F(AutoplayerTest, ActivePlayerMeetsTheFirstBossWithinFiveMinutesAndHiresWit
 TEST_F(AutoplayerTest, CoarseStepKeepsStageAndGoldOfTheFineStep) {
     constexpr double kSeconds = 10 * 60;
     auto never = [](const Autoplayer&) { return false; };
-    (void)Play(AutoplayPolicy::Idle, 1.0 / 60, kSeconds, never);
+    const Autoplayer& fine = Play(AutoplayPolicy::Idle, 1.0 / 60, kSeconds, never);
+    const bool metBoss = fine.Report().Figures().FirstBossSeconds().has_value();
     const int fineStage = Save().Stage;
     const auto fineGold = static_cast<double>(Save().GoldCount());
     // A new player again: the same data folder, emptied.
@@ -65,7 +66,7 @@ TEST_F(AutoplayerTest, CoarseStepKeepsStageAndGoldOfTheFineStep) {
     (void)Play(AutoplayPolicy::Idle, Autoplayer::kStep, kSeconds, never);
     EXPECT_NEAR(Save().Stage, fineStage, 0.1 * fineStage);
     EXPECT_NEAR(static_cast<double>(Save().GoldCount()), fineGold, 0.05 * fineGold);
-    EXPECT_GT(fineStage, 10) << "the idle game should pass its first boss in ten minutes";
+    EXPECT_TRUE(metBoss) << "the idle game should meet its first boss (and its clock) in ten minutes";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Two hours of the idle battle in the real "Main" scene from a new player, headless with a
 // seed and a fixed step: the stage advances, every kill's gold reaches the saved total and
-// nothing else does, no object is left behind and no pool runs dry.
+// nothing else does, no object is left behind and no pool runs dry. The player holds the
+// weapon that the start gold buys and merges on the board (level 7): weapon 1 alone does not
+// beat the first boss.
 //
 // The step is 1/60 s; under AddressSanitizer it is 1/20 s, which keeps that run well inside the
 // test time limit (the battle's waits are in game time, so the same two hours are played).
@@ -90,6 +92,7 @@ protected:
 TEST_F(MainBattleLongRunTest, TwoHoursFromANewPlayerAdvanceAndPayEveryKillWithoutLeaksOrDryPools) {
     TallyKillGold();
     LoadMain(kStep);
+    Save().myWeapon = 7; // each hit reads the saved weapon
     const std::int64_t startGold = Save().GoldCount();
     ASSERT_EQ(Save().Stage, 1);
     RunFor(60 - kStep);

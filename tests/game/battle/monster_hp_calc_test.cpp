@@ -27,9 +27,9 @@ TEST_F(MonsterHpCalcTest, RegistersItselfAndReadsTheShippedTuning) {
     ASSERT_EQ(calc->_listLevelDamage.size(), static_cast<std::size_t>(Data().MAX_WEAPON_COUNT()));
     EXPECT_FLOAT_EQ(calc->_listLevelDamage[0], Average(1));
     EXPECT_FLOAT_EQ(calc->LastBossHpKeyValue, Constant("LastBossHpKeyValue"));
-    // The shipped tuning is the one the hit-point bands below assume.
+    EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountStandardValue, Constant("MonsterHpAttackCountStandardValue"));
+    // The shipped band lengths are the ones the hit-point bands below assume.
     EXPECT_FLOAT_EQ(calc->WeaponDmgApplyStageDistance, 500.0f);
-    EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountStandardValue, 5.0f);
     EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountApplyDistance, 500.0f);
 }
 
@@ -37,25 +37,27 @@ TEST_F(MonsterHpCalcTest, HitPointsByStageBandAndKind) {
     const float boss = Constant("BossHpKeyValue");
     const float last = Constant("LastBossHpKeyValue");
     const float perStage = Constant("MonsterHpControlKeyValue");
+    const float count = Constant("MonsterHpAttackCountStandardValue");
     struct Case {
         int stage;
         float kind;
-        float attacks;
+        float counts; // attack counts of the band, in units of the standard count
         int weaponLevel;
     };
     const Case cases[] = {
-        {1, 1, 5, 1},
-        {10, boss, 5, 1},
-        {499, 1, 5, 1},
-        {500, last, 5, 2},
-        {999, 1, 5, 2},
-        {1000, last, 10, 3},  // from the third band on the attack count grows
-        {1499, 1, 10, 3},
-        {1510, boss, 15, 4},
-        {32499, 1, 320, 65},  // the last band still uses the top weapon
+        {1, 1, 1, 1},
+        {10, boss, 1, 1},
+        {499, 1, 1, 1},
+        {500, last, 1, 2},
+        {999, 1, 1, 2},
+        {1000, last, 2, 3},  // from the third band on the attack count grows
+        {1499, 1, 2, 3},
+        {1510, boss, 3, 4},
+        {32499, 1, 64, 65},  // the last band still uses the top weapon
     };
     for (const Case& c : cases) {
-        const float expected = c.kind * (c.attacks * Average(c.weaponLevel) + perStage * static_cast<float>(c.stage));
+        const float expected =
+            c.kind * (c.counts * count * Average(c.weaponLevel) + perStage * static_cast<float>(c.stage));
         EXPECT_FLOAT_EQ(calc->GetBossHp(c.stage), expected) << "stage " << c.stage;
     }
 }
@@ -63,17 +65,19 @@ TEST_F(MonsterHpCalcTest, HitPointsByStageBandAndKind) {
 TEST_F(MonsterHpCalcTest, BeyondTheLastWeaponTheExcessValueIsTheReference) {
     const float excess = Constant("WeaponDmgExcessApplyValue");
     const float perStage = Constant("MonsterHpControlKeyValue");
+    const float count = Constant("MonsterHpAttackCountStandardValue");
     const int stage = 500 * Data().MAX_WEAPON_COUNT() + 1; // 32501
-    EXPECT_FLOAT_EQ(calc->GetBossHp(stage), 5.0f * 65.0f * excess + perStage * static_cast<float>(stage));
+    EXPECT_FLOAT_EQ(calc->GetBossHp(stage), count * 65.0f * excess + perStage * static_cast<float>(stage));
     // Stage 32500 is exactly the end of the last band: beyond the weapons as well.
     EXPECT_FLOAT_EQ(calc->GetBossHp(32500),
-                    Constant("LastBossHpKeyValue") * (5.0f * 65.0f * excess + perStage * 32500.0f));
+                    Constant("LastBossHpKeyValue") * (count * 65.0f * excess + perStage * 32500.0f));
 }
 
 TEST_F(MonsterHpCalcTest, FewerWeaponsThanBandsFallBackToTheExcessValue) {
     calc->_listLevelDamage.resize(2);
     EXPECT_FLOAT_EQ(calc->GetBossHp(1001),
-                    10.0f * Constant("WeaponDmgExcessApplyValue") + Constant("MonsterHpControlKeyValue") * 1001.0f);
+                    2.0f * Constant("MonsterHpAttackCountStandardValue") * Constant("WeaponDmgExcessApplyValue") +
+                        Constant("MonsterHpControlKeyValue") * 1001.0f);
 }
 
 } // namespace

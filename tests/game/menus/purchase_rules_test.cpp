@@ -185,7 +185,7 @@ TEST_F(PurchaseRulesTest, AMercenaryLevelsUpToItsMaximumThenStops) {
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->price, 36'800);
     EXPECT_TRUE(offer->isGold);
-    EXPECT_EQ(offer->attack, 136); // (116 + 156) / 2
+    EXPECT_EQ(offer->attack, 816); // (694 + 939) / 2
 
     EXPECT_EQ(MercenaryPurchase::LevelUp(kind), PurchaseResult::Bought);
     EXPECT_EQ(save->GoldCount(), 0);
@@ -231,9 +231,10 @@ TEST_F(PurchaseRulesTest, MercenaryRefusalsAndBadSavedLevels) {
 }
 
 TEST_F(PurchaseRulesTest, MercenaryLockFollowsTheStage) {
-    save->Stage = 24;
+    // The shipped Gladiator01 joins at stage 13.
+    save->Stage = 12;
     EXPECT_TRUE(MercenaryOffer::Of(eMercenary::Gladiator01)->locked);
-    save->Stage = 25;
+    save->Stage = 13;
     EXPECT_FALSE(MercenaryOffer::Of(eMercenary::Gladiator01)->locked);
     EXPECT_EQ(MercenaryOffer::Of(eMercenary::Gladiator01)->price, 400) << "level 0 shows the level-1 price";
 }

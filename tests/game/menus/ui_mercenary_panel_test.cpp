@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         MenuSceneFixture::SetUp();
         BattlefieldMercenaries::RegisterMenuFigures();
-        save->Stage = 60; // Gladiator01 (25) and Assassin01 (55) open, Archer01 (95) locked
+        save->Stage = 60; // Gladiator01 (13) and Assassin01 (55) open, Archer01 (95) locked
         save->DicMercenaryData[eMercenary::Gladiator01] = 1;
         save->DicMercenaryData[eMercenary::Assassin01] = 1;
         ASSERT_TRUE(save->TotalSaveData());
@@ -48,7 +48,7 @@ TEST_F(UIMercenaryPanelTest, OpeningSelectsTheFirstMercenaryAndDrawsTheLocks) {
     EXPECT_TRUE(Row(eMercenary::Gladiator01)->Select());
     EXPECT_EQ(panel->_title->GetText(), Local("Mercenary_Name_Gladiator01"));
     EXPECT_EQ(panel->_level->GetText(), "1");
-    EXPECT_EQ(panel->_textAttack->GetText(), "4"); // (3.4 + 4.6) / 2
+    EXPECT_EQ(panel->_textAttack->GetText(), "24"); // (20.4 + 27.6) / 2
     EXPECT_EQ(panel->_arrPrice[0]->GetText(), "400");
     EXPECT_TRUE(Shown(panel->_btnGold.Get()));
     EXPECT_FALSE(Shown(panel->_btnGem.Get()));

@@ -83,8 +83,10 @@ TEST_F(DailyRewardControllerTest, UseWaitReuseForEveryKind) {
          }},
         {Kind::FREE_WEAPON_BOX, Constant("FreePetBoxGetCoolTime"),
          [](ShopTest& t, auto, std::int64_t boxes) {
-             EXPECT_EQ(t.Save().WeaponBox(), boxes + 2);
-             EXPECT_TRUE(t.Popup2Shows(Util_String::Format(t.Local("ADS_RESULT_WEAPON_BOX_GET"), {"2"})));
+             const auto count = static_cast<std::int64_t>(Constant("FreePetBoxGetCount"));
+             EXPECT_EQ(t.Save().WeaponBox(), boxes + count);
+             EXPECT_TRUE(t.Popup2Shows(
+                 Util_String::Format(t.Local("ADS_RESULT_WEAPON_BOX_GET"), {std::to_string(count)})));
          }},
         {Kind::DAILY_QUEST, Constant("DailyQuestPlayTime") * 3600.0,
          [](ShopTest& t, auto, auto) { EXPECT_TRUE(t.Shown(t.quests->_thisObj.Get())); }},
