@@ -15,7 +15,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
-#include "engine/render/sprite_provider.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
 #include "game/autoplay/autoplayer.h"
@@ -36,9 +35,6 @@ namespace {
 // Frames between the store-page request and its reply in a fixed-step run.
 constexpr int kReplyFrames = 30;
 constexpr int kWindowIconSize = 128;
-// Pixels kept of sprites no object shows, in an autoplay run: its report needs none of them,
-// and a day's play draws every weapon, costume and monster look.
-constexpr std::size_t kAutoplaySpriteBytes = 28u << 20;
 
 // With a fixed step a run replays identically whatever the network does: a scripted run makes
 // no store-page check unless asked for, and a reply arrives at a frame the game decides.
@@ -163,7 +159,6 @@ int main(int argc, char** argv) {
                 }
             }
             loop.SetAfterFrame([&autoplayer](double step) { return autoplayer->Tick(step); });
-            engine::SpriteProvider::SetCacheBudget(kAutoplaySpriteBytes);
             // Nothing is drawn without a screen: the skeletons' frames need no pictures.
             if (options.headless && options.screenshots.empty()) engine::SkeletonAnimation::SetPresenting(false);
         }
