@@ -1,5 +1,6 @@
 #include "game/scenes/main_scene_art.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/art/art_paths.h"
@@ -66,7 +67,8 @@ std::vector<std::string> MainSceneArt::FirstSeconds() {
     for (int level = 1; level <= kWeaponCount; ++level)
         if (const WeaponData* weapon = data->GetWeaponData(level)) paths.push_back(weapon->Weapon_Icon_Image);
 
-    for (int stage = save->Stage; stage <= save->Stage + kStagesAhead; ++stage) {
+    // From the stage before: a boss that outlasts its clock sends the player back there.
+    for (int stage = std::max(1, save->Stage - 1); stage <= save->Stage + kStagesAhead; ++stage) {
         AddStageMonsters(paths, stage);
         if (std::string back = BattlefieldBackdrop::BackgroundOf(stage); !back.empty()) paths.push_back(std::move(back));
     }
