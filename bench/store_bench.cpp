@@ -9,11 +9,8 @@
 // The folder is $STORE_BENCH_DIR, else ./store-bench-data; put it on the disk the game's data
 // folder lives on (a tmpfs makes fsync free and the ratio meaningless).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +20,13 @@
 #include <string>
 #include <vector>
 
+#include "bench/raw_floor.h"
 #include "engine/core/log.h"
 #include "engine/store/save_store.h"
 
 namespace {
+
+using game::bench::RawFloor;
 
 using Clock = std::chrono::steady_clock;
 
@@ -62,29 +62,6 @@ const std::filesystem::path& BenchFolder() {
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// One 4 KiB block rewritten in place and synced: what any durable write must at least cost.
-class RawFloor {
-public:
-    explicit RawFloor(const std::filesystem::path& file) : _fd(::open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) {}
-    ~RawFloor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    RawFloor(const RawFloor&) = delete;
-    RawFloor& operator=(const RawFloor&) = delete;
-
-    // Seconds one write + fsync took, or a negative number when it failed.
-    double Write() {
-        _block[0] = static_cast<char>(_block[0] + 1);
-        const Clock::time_point start = Clock::now();
-        if (_fd < 0 || ::pwrite(_fd, _block.data(), _block.size(), 0) != static_cast<ssize_t>(_block.size()) || ::fsync(_fd) != 0)
-            return -1;
-        return SecondsSince(start);
-    }
-
-private:
-    int _fd;
-    std::array<char, 4096> _block{};
-};
 
 // A store with a whole player state in it, and the write of all of it as one batch.
 class StateStore {

@@ -22,7 +22,7 @@ class FramePacer {
 public:
     struct Settings {
         double logicStep = 1.0 / 60;
-        int unfocusedRate = 4;     // frames a second while another window has the focus
+        int unfocusedRate = 3;     // frames a second while another window has the focus
         double hiddenWake = 0.5;   // seconds between catch-ups while nothing is drawn
         int maxStepsPerTick = 60;  // what one pass runs at most; the rest waits for the next
         double maxBehind = 2.0;    // seconds of real time the logic may fall behind; more is dropped

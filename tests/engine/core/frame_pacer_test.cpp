@@ -62,7 +62,7 @@ TEST(FramePacerTest, LogicKeepsRealTimeAndDrawingFollowsTheWindow) {
         {"focused at 60, woken 1 ms late", 60, Visibility::Focused, 0.001, 0, 3600},
         {"focused at 60, with input between frames", 60, Visibility::Focused, 0.0004, 3, 3600},
         {"focused at 30", 30, Visibility::Focused, 0.001, 0, 1800},
-        {"unfocused", 60, Visibility::Unfocused, 0.001, 0, 240},
+        {"unfocused", 60, Visibility::Unfocused, 0.001, 0, 180},
         {"unfocused at a rate below its own", 2, Visibility::Unfocused, 0.001, 0, 120},
         {"minimised", 60, Visibility::Hidden, 0.001, 1, 0},
     };
@@ -92,7 +92,7 @@ TEST(FramePacerTest, ChangesOfStateTakeEffectAtOnce) {
     double now = 0;
     FramePacer pacer({}, now);
     Loop(pacer, now, 2, 60, Visibility::Unfocused);
-    // The focus comes back just after a drawn frame: the next frame is one 60th away, not a 4th.
+    // The focus comes back just after a drawn frame: the next frame is one 60th away, not a 3rd.
     pacer.Tick(now, 60, Visibility::Focused);
     EXPECT_LE(pacer.NextDue() - now, kStep + 1e-9);
     Loop(pacer, now, 2, 60, Visibility::Hidden);

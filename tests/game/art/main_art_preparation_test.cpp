@@ -56,6 +56,17 @@ TEST_F(MainArtPreparationTest, ANewPlayersFirstSecondsWithTheTutorialDialogDrawN
     EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
 }
 
+// A boss that outlasts its 60 s clock sends the player back a stage: that stage's monster was
+// drawn while "Main" loaded.
+TEST_F(MainArtPreparationTest, ABossThatOutlastsItsClockFallsBackToAStageDrawnBefore) {
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70));
+    LoadMain(1.0 / 60);
+    ASSERT_EQ(Save().myWeapon, 1) << "weapon 1 cannot beat the boss of stage 70 in time";
+    RunFor(65);
+    ASSERT_EQ(Save().Stage, 69);
+    EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
+}
+
 // Each opened in turn over a battle of a player far on, with time to animate, as a player would.
 TEST_F(MainArtPreparationTest, OpeningEveryMenuAndDialogDrawsNothingLate) {
     ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70));
