@@ -8,6 +8,7 @@
 #include "game/autoplay/purchase_choice.h"
 #include "game/battle/boss_stage_rules.h"
 #include "game/battle/monster_hp_calc.h"
+#include "game/data/game_data_manager.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
 #include "game/scenes/main_scene.h"
@@ -21,6 +22,24 @@ constexpr int kBoxCells = 5;
 constexpr double kFightClockShare = 0.8;
 // Cells kept free for the merges of new purchases.
 constexpr int kSpareCells = 1;
+
+// The shop entry of weapon boxes only that gives the most boxes per gem for at most `gems`.
+std::optional<int> BestBoxEntry(std::int64_t gems) {
+    const GameDataManager& data = *GameDataManager::instance();
+    std::optional<int> best;
+    double bestPerGem = 0;
+    for (int index = 0; const ShopData* row = data.GetShopData(index); ++index) {
+        const bool boxesOnly = row->ShopItemType == eShopItemType::WeaponBox &&
+                               (row->ShopItemType2 == eShopItemType::WeaponBox || row->ShopItemType2 == eShopItemType::None);
+        if (!boxesOnly || row->PriceType != ePriceType::Gem || row->Price <= 0 || row->Price > gems) continue;
+        const double perGem = static_cast<double>(row->GetCount + (row->ShopItemType2 == eShopItemType::WeaponBox ? row->GetCount2 : 0)) / row->Price;
+        if (perGem > bestPerGem) {
+            bestPerGem = perGem;
+            best = index;
+        }
+    }
+    return best;
+}
 
 bool InMain() { return engine::SceneManager::ActiveSceneName() == MainScene::kName && MergeManager::instance(); }
 
@@ -69,12 +88,23 @@ void Autoplayer::Think() {
     }
     _expectingYes = false;
     if (_hands.CloseAnnouncement()) return;
+    // The witch flies in by herself: every player takes her gift.
+    if (_hands.TouchWitch()) {
+        _expectingYes = true;
+        return;
+    }
     if (!IsPlaying() || !InMain()) return;
+    if (_hands.PressReadyReward()) {
+        _expectingYes = true;
+        return;
+    }
+    if (_hands.ClaimFinishedQuest()) return;
     if (RetryBoss()) return;
     if (_hands.MergeBestPair()) return;
     const SaveData& save = *SaveData::instance();
     if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
     if (Spend()) return;
+    if (_policy == AutoplayPolicy::Active && BuyBoxes()) return;
     // The boss scene takes a minute: once nothing else pays.
     if (!FightBossScene()) (void)PlayerHands::ShowBoard();
 }
@@ -121,6 +151,17 @@ bool Autoplayer::Spend() {
     }
     _savingFor = 0;
     return Buy(*gold);
+}
+
+bool Autoplayer::BuyBoxes() {
+    // Gems left over by the gem purchases buy weapon boxes once the held ones are open and
+    // the board has room for a box's weapons.
+    const SaveData& save = *SaveData::instance();
+    if (save.WeaponBox() > 0 || MergeManager::instance()->GetBlankCount() < kBoxCells + kSpareCells) return false;
+    const std::optional<int> entry = BestBoxEntry(save.GemCount());
+    if (!entry || !_hands.BuyShopEntry(*entry)) return false;
+    _expectingYes = true;
+    return true;
 }
 
 bool Autoplayer::Buy(const PurchaseOption& option) {

@@ -45,6 +45,7 @@ private:
     bool RetryBoss();
     bool FightBossScene();
     bool Spend();
+    bool BuyBoxes();
     bool Buy(const struct PurchaseOption& option);
     double SleepThroughNight();
 

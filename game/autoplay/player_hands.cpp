@@ -17,12 +17,17 @@
 #include "game/ui/ui_bingo_box_open_popup.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_contents_unlock.h"
+#include "game/shop/daily_reward_controller.h"
+#include "game/shop/ui_center_ads.h"
+#include "game/shop/ui_shop_item.h"
 #include "game/ui/ui_dialog.h"
 #include "game/ui/ui_enter_popup.h"
 #include "game/ui/ui_level_up_popup.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_mercenary_get_popup.h"
 #include "game/ui/ui_mercenary_panel.h"
+#include "game/ui/ui_quest_item.h"
+#include "game/ui/ui_quest_popup.h"
 #include "game/ui/ui_stage_info.h"
 
 namespace game {
@@ -113,6 +118,52 @@ bool PlayerHands::AnswerYes() {
     if (!IsAsking()) return false;
     UICommonPopup::instance()->OnYes();
     return true;
+}
+
+bool PlayerHands::TouchWitch() {
+    UICenterAds* ads = Cached(_witch);
+    if (!ads || !Shown(ads->_bounsWitch)) return false;
+    ads->OnBounsWitch();
+    return IsAsking();
+}
+
+bool PlayerHands::PressReadyReward() {
+    if (!engine::World::Exists()) return false;
+    for (DailyRewardController* button : engine::World::Current().FindObjectsOfType<DailyRewardController>()) {
+        if (!button->CanRewardNow()) continue;
+        // The quest button sits under its stage lock until then.
+        if (button->_rewardState == eDailyRewardController::DAILY_QUEST && !IsUnlocked(eLockContents::DailyQuestStart)) continue;
+        button->GetReward();
+        return true;
+    }
+    return false;
+}
+
+bool PlayerHands::ClaimFinishedQuest() {
+    UIQuestPopup* quests = UIQuestPopup::instance();
+    if (!quests) return false;
+    const bool open = Shown(quests->_thisObj);
+    for (const engine::Handle<UIQuestItem>& handle : quests->_arrQuest) {
+        UIQuestItem* row = handle.Get();
+        if (!row || !UIQuestPopup::CanClaim(row->_questIdx)) continue;
+        if (open) row->OnSuccess();
+        else quests->ShowPopup(); // the quest button
+        return true;
+    }
+    if (!open) return false;
+    quests->Close();
+    return true;
+}
+
+bool PlayerHands::BuyShopEntry(int index) {
+    if (SwitchTo(eMenu::Shop)) return true;
+    if (!engine::World::Exists()) return false;
+    for (UIShopItem* entry : engine::World::Current().FindObjectsOfType<UIShopItem>(true)) {
+        if (entry->_index != index) continue;
+        entry->OnClick();
+        return IsAsking();
+    }
+    return false;
 }
 
 bool PlayerHands::BuyWeapon() {

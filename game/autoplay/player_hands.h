@@ -11,7 +11,9 @@
 
 namespace game {
 
+class DailyRewardController;
 class UIBossStageButton;
+class UICenterAds;
 class UIEnterPopup;
 
 class PlayerHands {
@@ -43,6 +45,16 @@ public:
     bool RetryBoss();
     bool AskBossFight();
 
+    // The bonus witch while she flies (she asks first, AnswerYes takes her gift).
+    bool TouchWitch();
+    // One reward button whose wait is over (most ask first, AnswerYes accepts).
+    bool PressReadyReward();
+    // One move of claiming finished daily quests: opens their popup, claims a row, closes
+    // the popup once nothing is left to claim; false when there was nothing to do.
+    bool ClaimFinishedQuest();
+    // Shop entry `index` (the shop is shown first, which takes the move; it asks first).
+    bool BuyShopEntry(int index);
+
     // The menus, shown first, which takes the move (a gem row asks first).
     bool Enchant(eEnchantLevelData kind);
     bool LevelMercenary(eMercenary kind);
@@ -57,6 +69,7 @@ private:
 
     engine::Handle<UIEnterPopup> _enterPopup;
     engine::Handle<UIBossStageButton> _bossButton;
+    engine::Handle<UICenterAds> _witch;
 };
 
 } // namespace game

@@ -8,6 +8,8 @@
 
 #include "game/autoplay/autoplayer.h"
 #include "game/save/save_data.h"
+#include "game/save/stored_times.h"
+#include "game/shop/ui_center_ads.h"
 #include "tests/game/battle/main_battle_fixture.h"
 
 namespace game::test {
@@ -18,15 +20,23 @@ protected:
     // Plays `policy` for up to `seconds` of game time, or until `done` says so.
     template <typename Done>
     Autoplayer& Play(AutoplayPolicy policy, double step, double seconds, Done done) {
+        StartPlaying(policy, step);
+        Run(step, seconds, done);
+        EXPECT_TRUE(_player->Finish());
+        return *_player;
+    }
+    void StartPlaying(AutoplayPolicy policy, double step) {
         _player = std::make_unique<Autoplayer>(policy);
         EXPECT_TRUE(_player->OpenReport(_report.Path()));
         LoadMain(step);
+    }
+    // Plays on until `seconds` of game time in all, or until `done` says so.
+    template <typename Done>
+    void Run(double step, double seconds, Done done) {
         while (_player->Seconds() < seconds && !done(*_player)) {
             Frames(1);
             (void)_player->Tick(step);
         }
-        EXPECT_TRUE(_player->Finish());
-        return *_player;
     }
 
     engine::store_test::ScratchFolder _report;
@@ -67,6 +77,48 @@ TEST_F(AutoplayerTest, CoarseStepKeepsStageAndGoldOfTheFineStep) {
     EXPECT_NEAR(Save().Stage, fineStage, 0.1 * fineStage);
     EXPECT_NEAR(static_cast<double>(Save().GoldCount()), fineGold, 0.05 * fineGold);
     EXPECT_TRUE(metBoss) << "the idle game should meet its first boss (and its clock) in ten minutes";
+}
+
+// The start and end of the wait stored by reward button `key`, pressed within `pressedBy`
+// seconds of the run's start.
+void ExpectPressedAtTheStart(std::string_view key, double wait, double pressedBy, engine::DateTime start) {
+    const std::optional<engine::DateTime> next = StoredTimes::Get(key);
+    ASSERT_TRUE(next) << key << " was never pressed";
+    EXPECT_GE(next->SecondsSince(start), wait) << key;
+    EXPECT_LE(next->SecondsSince(start), wait + pressedBy) << key;
+}
+
+TEST_F(AutoplayerTest, ActivePlayerPressesRewardButtonsTouchesTheWitchAndClaimsFinishedQuests) {
+    const engine::DateTime start = engine::Clock::UtcNow();
+    StartPlaying(AutoplayPolicy::Active, Autoplayer::kStep);
+    // Until the quest period has begun (the quest button's stage lock opens first).
+    Run(Autoplayer::kStep, 5 * 60, [](const Autoplayer&) { return StoredTimes::Get("DAILY_QUEST").has_value(); });
+    ASSERT_TRUE(StoredTimes::Get("DAILY_QUEST")) << "no quest period after " << _player->Seconds() << " s";
+    const struct {
+        std::string_view key;
+        double wait;
+    } buttons[] = {{"GOLD_X2", 900}, {"EXP_X2", 900}, {"SPEED_UP", 600}, {"FREE_WEAPON_BOX", 7200}, {"FREE_GEM_BOX", 86400}};
+    for (const auto& button : buttons) ExpectPressedAtTheStart(button.key, button.wait, 10, start);
+
+    // The enchant quest finished (its goal is 10 taps); the witch comes at five minutes.
+    Save().SetTempData(eTempData::Quest3Progress, 10);
+    Run(Autoplayer::kStep, 6 * 60, [](const Autoplayer&) { return Save().GetTempData(eTempData::Quest5Progress) > 0; });
+    EXPECT_EQ(Save().GetTempData(eTempData::Quest3GetItem), 1) << "the finished quest is not claimed";
+    EXPECT_EQ(Save().GetTempData(eTempData::Quest0Progress), 1) << "a claim counts towards clearing the quests";
+    EXPECT_EQ(Save().GetTempData(eTempData::Quest8GetItem), 0) << "an unfinished quest is claimed";
+    EXPECT_EQ(Save().GetTempData(eTempData::Quest5Progress), 1) << "the witch was not touched";
+    EXPECT_EQ(Save().GetTempData(eTempData::Quest9Progress), 1);
+}
+
+TEST_F(AutoplayerTest, IdlePlayerTakesTheWitchButPressesNoRewardButton) {
+    StartPlaying(AutoplayPolicy::Idle, Autoplayer::kStep);
+    const std::int64_t gems = Save().GemCount();
+    Run(Autoplayer::kStep, 6 * 60, [](const Autoplayer&) { return false; });
+    for (std::string_view key : {"GOLD_X2", "EXP_X2", "SPEED_UP", "FREE_WEAPON_BOX", "DAILY_QUEST", "FREE_GEM_BOX"})
+        EXPECT_FALSE(StoredTimes::Get(key)) << key << " was pressed";
+    // One witch's gift and nothing spent.
+    EXPECT_GE(Save().GemCount(), gems + UICenterAds::kMinGems);
+    EXPECT_LE(Save().GemCount(), gems + UICenterAds::kMaxGems);
 }
 
 } // namespace
