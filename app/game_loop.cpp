@@ -8,6 +8,7 @@
 #include "engine/audio/null_audio_device.h"
 #include "engine/backend/sdl/sdl_audio_device.h"
 #include "engine/core/application.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/scene_manager.h"
@@ -19,8 +20,8 @@
 
 namespace {
 constexpr double kDefaultStep = 1.0 / 60.0;
-// Longest step a window frame takes, so a stall (a dragged window) does not jump the game.
-constexpr double kLongestWindowStep = 0.1;
+// Stalls shorter than this are not worth a line in the log.
+constexpr double kReportedDrop = 0.5;
 
 std::unique_ptr<engine::AudioDevice> OpenAudioDevice(bool window) {
     if (window) {
@@ -62,8 +63,8 @@ int GameLoop::Run() {
                 OnMinimized(e.type == engine::PlatformEventType::Minimized);
             bridge.Forward(e);
         });
-        _renderer = std::make_unique<engine::RenderSystem>(
-            _world, _platform->Backend(), window ? engine::RenderSystem::Schedule::EveryFrame : engine::RenderSystem::Schedule::OnDemand);
+        // The window's loop draws when its pacer says so, a headless run what it photographs.
+        _renderer = std::make_unique<engine::RenderSystem>(_world, _platform->Backend(), engine::RenderSystem::Schedule::OnDemand);
     }
     if (_scriptToPlay) {
         _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(*_scriptToPlay),
@@ -118,21 +119,37 @@ int GameLoop::RunHeadless() {
 }
 
 int GameLoop::RunWindow(engine::SdlPlatform& platform) {
-    double last = platform.Seconds();
+    // The logic runs in fixed steps that keep up with real time (or one --step a frame, so a
+    // run replays); the pacer decides how often to draw and how long to sleep.
+    engine::FramePacer::Settings settings;
+    settings.logicStep = _options.step.value_or(kDefaultStep);
+    settings.lockstep = _options.step.has_value();
+    engine::FramePacer pacer(settings, platform.Seconds());
+    double dropped = 0;
     while (platform.PumpEvents()) {
-        const double frameStart = platform.Seconds();
-        const double measured = std::clamp(frameStart - last, 0.0, kLongestWindowStep);
-        last = frameStart;
-        Step(_options.step.value_or(measured > 0 ? measured : kDefaultStep));
-        platform.Backend().Present();
-        if (!TakeDueScreenshots() || ScriptFailed()) return 1;
-        if (_options.seconds && _elapsed >= *_options.seconds) break;
-        if (engine::Application::QuitRequested() || StopSignals::Received() != 0) break;
-        // Vsync usually paces the loop already; this keeps it at the target rate without one.
-        const int rate = engine::Time::TargetFrameRate();
-        if (rate > 0) platform.SleepSeconds(1.0 / rate - (platform.Seconds() - frameStart) - 0.001);
+        const engine::FramePacer::Frame frame =
+            pacer.Tick(platform.Seconds(), engine::Time::FrameRate(), platform.WindowVisibility());
+        for (int i = 0; i < frame.steps; ++i) {
+            Step(pacer.LogicStep());
+            if (!TakeDueScreenshots() || ScriptFailed()) return 1;
+            if (Finished()) return 0;
+        }
+        if (frame.draw) {
+            _renderer->RenderFrame();
+            platform.Backend().Present();
+        }
+        if (pacer.DroppedSeconds() > dropped + kReportedDrop) {
+            engine::Log::Info("the game stalled: " + std::to_string(pacer.DroppedSeconds() - dropped) + " s of real time skipped");
+            dropped = pacer.DroppedSeconds();
+        }
+        platform.WaitUntil(pacer.NextDue());
     }
     return 0;
+}
+
+bool GameLoop::Finished() const {
+    if (_options.seconds && _elapsed >= *_options.seconds) return true;
+    return engine::Application::QuitRequested() || StopSignals::Received() != 0;
 }
 
 std::filesystem::path GameLoop::PlacementFile() { return engine::Paths::DataDir() / WindowPlacement::kFileName; }

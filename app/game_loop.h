@@ -1,6 +1,8 @@
 #pragma once
-// The executable's frame loop. Window mode: frames paced to the target frame rate with the
-// measured time step (or --step), until the window closes or --seconds have passed. Headless:
+// The executable's frame loop. Window mode: fixed logic steps that keep up with real time (or
+// one --step a frame), drawn at the frame rate while focused, a few frames a second while
+// another window has the focus and not at all while minimised (engine::FramePacer), until the
+// window closes or --seconds have passed. Headless:
 // fixed steps while --seconds, a pending screenshot or a script last, drawing only the frames
 // that are photographed. Platform events and scripts go into the input queue. For the whole
 // run it keeps the interface's event system, the trigger contacts and the audio controller
@@ -59,6 +61,8 @@ private:
     bool TakeDueScreenshots();
     engine::Status Screenshot(const std::string& file);
     bool ScriptRunning() const { return _script && !_script->Finished(); }
+    // --seconds have passed, or a quit or stop signal came.
+    bool Finished() const;
     bool ScriptFailed() const;
     // Logs each change of the active scene, so a run's log tells where it went.
     void LogSceneChange();

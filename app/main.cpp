@@ -15,7 +15,6 @@
 #include "engine/core/scene_manager.h"
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/world.h"
-#include "engine/render/sprite_provider.h"
 #include "engine/script/script.h"
 #include "engine/store/stores.h"
 #include "game/autoplay/autoplayer.h"
@@ -28,6 +27,7 @@
 #include "game/scenes/main_scene.h"
 #include "game/scenes/recovery_scene.h"
 #include "game/scenes/startup_art.h"
+#include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 
 namespace {
@@ -35,9 +35,6 @@ namespace {
 // Frames between the store-page request and its reply in a fixed-step run.
 constexpr int kReplyFrames = 30;
 constexpr int kWindowIconSize = 128;
-// Pixels kept of sprites no object shows, in an autoplay run: its report needs none of them,
-// and a day's play draws every weapon, costume and monster look.
-constexpr std::size_t kAutoplaySpriteBytes = 28u << 20;
 
 // With a fixed step a run replays identically whatever the network does: a scripted run makes
 // no store-page check unless asked for, and a reply arrives at a frame the game decides.
@@ -162,7 +159,6 @@ int main(int argc, char** argv) {
                 }
             }
             loop.SetAfterFrame([&autoplayer](double step) { return autoplayer->Tick(step); });
-            engine::SpriteProvider::SetCacheBudget(kAutoplaySpriteBytes);
             // Nothing is drawn without a screen: the skeletons' frames need no pictures.
             if (options.headless && options.screenshots.empty()) engine::SkeletonAnimation::SetPresenting(false);
         }
@@ -171,6 +167,7 @@ int main(int argc, char** argv) {
         // The preference is in the stores, which a recovery offer runs without.
         loop.SetQuietWhenMinimized([] { return engine::Stores::IsOpen() && game::UIQuietWhenMinimized::IsOn(); });
         const auto firstScene = [&options] {
+            game::UIFrameRate::Apply();
             if (options.startScene) return game::StartInScene(*options.startScene);
             if (options.autoplay) return game::StartInScene(std::string(game::MainScene::kName));
             engine::SceneManager::LoadScene(game::kFirstScene);

@@ -8,10 +8,10 @@
 // or dialog (a fresh scene each time, so nothing was drawn before). Menus and popups are opened
 // as a player opens them, by taps on named buttons (the scripts of the executable).
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,19 +44,26 @@ constexpr int kFirstFramesOfMain = 300;
 constexpr int kFramesAfterOpening = 120;
 
 double Now() { return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+// This thread's processor time: on a shared machine, a frame without the waits for a core.
+double CpuNow() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 // Per-frame logic and render times, summarised as the benchmark's counters.
 class FrameTimes {
 public:
-    void Add(double logicMs, double renderMs) {
+    void Add(double logicMs, double renderMs, double cpuMs) {
         _logic.push_back(logicMs);
         _render.push_back(renderMs);
         _frame.push_back(logicMs + renderMs);
+        _cpu.push_back(cpuMs);
     }
 
     void Report(benchmark::State& state) const {
         if (_frame.empty()) return;
-        const Summary logic = Summarise(_logic), render = Summarise(_render), frame = Summarise(_frame);
+        const Summary logic = Summarise(_logic), render = Summarise(_render), frame = Summarise(_frame), cpu = Summarise(_cpu);
         state.counters["logic_mean_ms"] = logic.mean;
         state.counters["logic_p99_ms"] = logic.p99;
         state.counters["logic_max_ms"] = logic.max;
@@ -66,6 +73,8 @@ public:
         state.counters["frame_mean_ms"] = frame.mean;
         state.counters["frame_p99_ms"] = frame.p99;
         state.counters["frame_max_ms"] = frame.max;
+        state.counters["frame_cpu_p99_ms"] = cpu.p99;
+        state.counters["frame_cpu_max_ms"] = cpu.max;
         state.counters["frames"] = static_cast<double>(_frame.size());
         const bool met = frame.p99 < kGoalP99Ms && frame.max < kGoalMaxMs && logic.mean < kGoalLogicMeanMs;
         state.counters["goal_met"] = met ? 1 : 0;
@@ -86,7 +95,7 @@ private:
         return s;
     }
 
-    std::vector<double> _logic, _render, _frame;
+    std::vector<double> _logic, _render, _frame, _cpu;
 };
 
 struct Player {
@@ -126,12 +135,12 @@ public:
 
     // One frame: the world's step, then the draw and the present.
     void Frame(FrameTimes* times) {
-        const double start = Now();
+        const double start = Now(), cpuStart = CpuNow();
         _main->Driver().StepFrames(1);
         const double stepped = Now();
         _main->Renderer()->RenderFrame();
         _main->Renderer()->Backend().Present();
-        if (times) times->Add(stepped - start, Now() - stepped);
+        if (times) times->Add(stepped - start, Now() - stepped, CpuNow() - cpuStart);
     }
     void Frames(int count, FrameTimes* times = nullptr) {
         for (int i = 0; i < count; ++i) Frame(times);

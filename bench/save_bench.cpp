@@ -1,27 +1,30 @@
 // The player state's durable writes against the floor the disk sets: a raw 4 KiB write plus
-// fsync, timed in the same loop so both see the same disk. Goals: TotalSaveData of a full
-// state under 50 ms; one AddGold write-through within 3x of the floor.
+// fsync, timed in the same loop so both see the same disk. The whole-state rewrite changes
+// every value of the state before each write (untimed), so none of it is a write of what is
+// already stored. Goals: TotalSaveData of a full state under 50 ms; one AddGold write-through
+// within 3x of the floor.
 //
 // The folder is $SAVE_BENCH_DIR, else ./save-bench-data; put it on the disk the game's data
 // folder lives on (a tmpfs makes fsync free and the ratio meaningless).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
 
+#include "bench/raw_floor.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/store/stores.h"
-#include "game/save/cloud_save_string.h"
+#include "game/save/save_field_ranges.h"
 #include "game/save/save_data.h"
 
 namespace {
+
+using game::bench::RawFloor;
 
 constexpr double kTotalGoalMs = 50.0;
 constexpr double kAddGoldGoalRatio = 3.0;
@@ -46,53 +49,49 @@ const std::filesystem::path& BenchFolder() {
     return folder;
 }
 
-// One 4 KiB block rewritten in place and synced: what any durable write must at least cost.
-class RawFloor {
-public:
-    RawFloor() : _fd(::open((BenchFolder() / "raw.bin").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644)) {}
-    ~RawFloor() {
-        if (_fd >= 0) ::close(_fd);
-    }
-    RawFloor(const RawFloor&) = delete;
-    RawFloor& operator=(const RawFloor&) = delete;
 
-    // Seconds one write + fsync took, or a negative number when it failed.
-    double Write() {
-        _block[0] = static_cast<char>(_block[0] + 1);
-        const Clock::time_point start = Clock::now();
-        if (_fd < 0 || ::pwrite(_fd, _block.data(), _block.size(), 0) != static_cast<ssize_t>(_block.size()) ||
-            ::fsync(_fd) != 0)
-            return -1;
-        return std::chrono::duration<double>(Clock::now() - start).count();
-    }
-
-private:
-    int _fd;
-    std::array<char, 4096> _block{};
-};
-
-// A state with every field away from the new player's, so every tag carries a real value.
+// A state with every field away from the new player's (inside its saved range), so every tag
+// carries a real value; written once.
 game::SaveData& FullState() {
     static game::SaveData* save = [] {
         engine::GameObject::Create("SaveData")->AddComponent<game::SaveData>();
         game::SaveData* created = game::SaveData::instance();
-        std::string text;
-        for (int i = 0; i < game::CloudSaveString::STATE_FIELD_COUNT; ++i)
-            text += (i >= 1042 && i <= 1169 ? std::string(i % 2 ? "True" : "False") : std::to_string(1000 + i)) + ",";
-        text += "2024-05-01T10:00:00,2024-05-02T11:00:00,2024-05-03T12:00:00,2024-05-04T13:00:00,";
-        if (!created->LoadCloudData(text)) std::abort();
+        const game::SaveFieldRanges ranges;
+        std::int64_t next = 1000;
+        game::SaveState::Visit(static_cast<game::SaveState&>(*created), game::SaveOrder::TotalSaveData,
+                               [&](const game::SaveTag& tag, auto& value) {
+                                   using Value = std::decay_t<decltype(value)>;
+                                   if constexpr (std::is_same_v<Value, bool>) value = next % 2 == 0;
+                                   else value = static_cast<Value>(ranges.Of(tag).Clamp(next));
+                                   ++next;
+                               });
+        if (engine::Status written = created->TotalSaveData(); !written) {
+            std::fprintf(stderr, "save_bench: the full state was not written: %s\n", written.Message().c_str());
+            std::exit(1);
+        }
         return created;
     }();
     return *save;
 }
 
-// Times `write` against the floor, alternating the two so both meet the same disk state.
-template <typename Write>
-void AgainstTheFloor(benchmark::State& state, Measured& measured, Write&& write) {
-    RawFloor floor;
+// Every value of the state one away from what it was (up on odd rounds, down on even ones,
+// so the values stay where a player's are); flags flip.
+void ChangeEveryValue(game::SaveState& state, bool up) {
+    game::SaveState::Visit(state, game::SaveOrder::TotalSaveData, [up](const game::SaveTag&, auto& value) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, bool>) value = !value;
+        else value = up ? value + 1 : value - 1;
+    });
+}
+
+// Times `write` against the floor, alternating the two so both meet the same disk state;
+// `prepare` runs untimed before each write.
+template <typename Prepare, typename Write>
+void AgainstTheFloor(benchmark::State& state, Measured& measured, Prepare&& prepare, Write&& write) {
+    RawFloor floor(BenchFolder() / "raw.bin");
     double writeSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
+        prepare();
         const Clock::time_point start = Clock::now();
         if (!write()) {
             state.SkipWithError("the write failed");
@@ -116,16 +115,15 @@ void AgainstTheFloor(benchmark::State& state, Measured& measured, Write&& write)
 
 void BM_TotalSaveData(benchmark::State& state) {
     game::SaveData& save = FullState();
-    AgainstTheFloor(state, gTotal, [&] {
-        ++save.Stage;
-        return save.TotalSaveData().IsOk();
-    });
+    bool up = true;
+    AgainstTheFloor(
+        state, gTotal, [&] { ChangeEveryValue(save, up = !up); }, [&] { return save.TotalSaveData().IsOk(); });
 }
 BENCHMARK(BM_TotalSaveData)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_AddGoldWriteThrough(benchmark::State& state) {
     game::SaveData& save = FullState();
-    AgainstTheFloor(state, gAddGold, [&] {
+    AgainstTheFloor(state, gAddGold, [] {}, [&] {
         const std::int64_t before = save.GoldCount();
         save.AddGold(1);
         return save.GoldCount() == before + 1; // an undone change means the write failed

@@ -1,13 +1,18 @@
 // Start-up time of a returning player (a stored name and save): from the start of the program
-// to the first frame of "Main", headless, with the update check off. Goal: under 300 ms.
+// to the end of the first second of "Main", headless, with the update check off. Goal: under
+// 300 ms.
 //
 // BM_ReturningPlayerToMain runs the executable's start-up in this process and reports its
 // phases: opening the stores, loading the tables, loading the save, building the logo scene
-// with its first frame, the start button's load of "Main" with its first frame, and drawing
-// that frame. BM_ExecutableToMain runs the game executable itself (beside this program in the
-// build tree) with a script that presses the start button on the first frame and quits after
-// the first frame of "Main": process start, dynamic loading and exit included.
+// with its first frame, the start button's load of "Main" with its first frame, drawing that
+// frame, and the rest of Main's first second (59 frames, each drawn, as a window draws them).
+// BM_ExecutableToMain starts the game executable itself (beside this program in the build
+// tree, no shell in between) with a script that presses the start button on the first frame
+// and quits after the first second of "Main": process start, dynamic loading and exit
+// included, the frames of that second not drawn (a headless run draws what it photographs).
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_controller.h"
 #include "engine/audio/null_audio_device.h"
@@ -54,6 +60,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kGoalMs = 300.0;
 constexpr double kStep = 1.0 / 60;
+constexpr int kFirstSecondFrames = 60;
 
 // Mean milliseconds of a start-up per benchmark, for the verdict after the table.
 std::map<std::string, double>& MeanMilliseconds() {
@@ -90,7 +97,7 @@ Workplace& Place() {
 }
 
 struct Phases {
-    double stores = 0, tables = 0, save = 0, logo = 0, main = 0, draw = 0, total = 0;
+    double stores = 0, tables = 0, save = 0, logo = 0, main = 0, draw = 0, second = 0, total = 0;
 };
 
 // One start-up as the executable does it, timed by phase; false when "Main" was not reached.
@@ -136,6 +143,12 @@ bool StartUp(Phases& phases, engine::Vec2* startButton = nullptr) {
         lap(phases.main);
         renderer.RenderFrame();
         lap(phases.draw);
+        for (int frame = 1; frame < kFirstSecondFrames; ++frame) {
+            driver.StepFrames(1);
+            renderer.RenderFrame();
+        }
+        reached = reached && engine::SceneManager::ActiveSceneName() == game::MainScene::kName;
+        lap(phases.second);
         phases.total = MillisecondsSince(start);
     }
     game::GameDataManager::Destroy();
@@ -164,6 +177,7 @@ void BM_ReturningPlayerToMain(benchmark::State& state) {
         sums["logo_ms"] += phases.logo;
         sums["main_ms"] += phases.main;
         sums["draw_ms"] += phases.draw;
+        sums["rest_of_second_ms"] += phases.second;
     }
     const auto iterations = static_cast<double>(state.iterations());
     for (const auto& [name, sum] : sums) state.counters[name] = sum / iterations;
@@ -175,24 +189,47 @@ std::filesystem::path Executable() {
     return std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "app" / "idlemerge";
 }
 
+// Runs the game with these arguments and IDLEMERGE_ASSETS set, its output thrown away; the exit
+// status, or -1 when it could not be started.
+int RunGame(const std::filesystem::path& game, const std::vector<std::string>& arguments) {
+    std::vector<std::string> environment{"IDLEMERGE_ASSETS=" + Place().assets.string()};
+    for (char** variable = environ; *variable; ++variable)
+        if (std::string(*variable).rfind("IDLEMERGE_ASSETS=", 0) != 0) environment.emplace_back(*variable);
+    std::vector<char*> argv{const_cast<char*>(game.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&quiet, STDOUT_FILENO, STDERR_FILENO);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, game.c_str(), &quiet, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&quiet);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child) return -1;
+    return status;
+}
+
 void BM_ExecutableToMain(benchmark::State& state) {
     const std::filesystem::path game = Executable();
     if (!std::filesystem::exists(game)) {
         state.SkipWithError(("no game executable at " + game.string()).c_str());
         return;
     }
-    const std::string command = "IDLEMERGE_ASSETS='" + Place().assets.string() + "' '" + game.string() +
-                                "' --headless --step 0.0166667 --data-dir '" + Place().data.string() + "' --script '" +
-                                Place().script.string() + "' >/dev/null 2>&1";
+    const std::vector<std::string> arguments{"--headless", "--step", "0.0166667", "--data-dir", Place().data.string(),
+                                             "--script", Place().script.string()};
     double total = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        const int status = std::system(command.c_str());
+        const int status = RunGame(game, arguments);
         const double milliseconds = MillisecondsSince(start);
         state.SetIterationTime(milliseconds / 1000.0);
         total += milliseconds;
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the game exited with an error");
+        if (status < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("the game did not start or exited with an error");
             return;
         }
     }
@@ -221,7 +258,7 @@ bool Prepare() {
     engine::Vec2 startButton;
     if (!StartUp(first, &startButton)) return false;
     std::ofstream(Place().script) << "frames 1\ntap " << static_cast<int>(startButton.x) << " "
-                                  << static_cast<int>(startButton.y) << "\nframes 2\nquit\n";
+                                  << static_cast<int>(startButton.y) << "\nframes " << kFirstSecondFrames + 1 << "\nquit\n";
     return true;
 }
 

@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs; does nothing when they are all present.
+# --window-tools also installs what tools/window_cost/window_cost.py drives a window with (a
+# virtual display, a window manager, xdotool, xprop); the build and the tests need none of it.
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-nanum libclang-rt-14-dev dpkg-dev
           python3-matplotlib)
+if [ "${1:-}" = "--window-tools" ]; then
+  packages+=(xvfb openbox xdotool x11-utils python3)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

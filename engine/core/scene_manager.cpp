@@ -20,6 +20,16 @@ struct Registry {
 
 int loading = 0;
 
+struct Listeners {
+    int next = 1;
+    std::map<int, std::function<void()>> loaded;
+};
+
+Listeners& GetListeners() {
+    static Listeners listeners;
+    return listeners;
+}
+
 // Marks the span of a load's step.
 class LoadStep {
 public:
@@ -74,6 +84,7 @@ bool PrepareStep(Staged& staged) {
 void Activate(Staged& staged) {
     World::Current().ReplaceActiveScene(std::move(staged.scene));
     World::ActivateAll(staged.components);
+    for (const auto& [id, listener] : GetListeners().loaded) listener();
 }
 
 } // namespace
@@ -135,6 +146,14 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
 const std::string& SceneManager::ActiveSceneName() { return World::Current().ActiveScene().Name(); }
 
 bool SceneManager::Loading() { return loading > 0; }
+
+int SceneManager::AddLoadedListener(std::function<void()> listener) {
+    Listeners& listeners = GetListeners();
+    listeners.loaded.emplace(listeners.next, std::move(listener));
+    return listeners.next++;
+}
+
+void SceneManager::RemoveLoadedListener(int id) { GetListeners().loaded.erase(id); }
 
 void SceneManager::ClearRegistry() { GetRegistry().builders.clear(); }
 

@@ -13,6 +13,7 @@ struct TimeState {
     float scale = 1;
     long long frames = 0;
     int targetFrameRate = 60;
+    int frameRateLimit = 0;
 };
 
 TimeState& State() {
@@ -31,6 +32,15 @@ void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
 long long Time::FrameCount() { return State().frames; }
 int Time::TargetFrameRate() { return State().targetFrameRate; }
 void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Time::FrameRateLimit() { return State().frameRateLimit; }
+void Time::SetFrameRateLimit(int framesPerSecond) { State().frameRateLimit = std::max(0, framesPerSecond); }
+
+int Time::FrameRate() {
+    const TimeState& s = State();
+    if (s.frameRateLimit <= 0) return s.targetFrameRate;
+    if (s.targetFrameRate <= 0) return s.frameRateLimit;
+    return std::min(s.targetFrameRate, s.frameRateLimit);
+}
 
 void Time::Advance(double unscaledStep) {
     TimeState& s = State();

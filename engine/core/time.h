@@ -15,8 +15,14 @@ public:
     static float TimeScale();
     static void SetTimeScale(float scale);
     static long long FrameCount();
+    // The rate a scene asks for.
     static int TargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
+    // The player's limit on it (0: none).
+    static int FrameRateLimit();
+    static void SetFrameRateLimit(int framesPerSecond);
+    // What a window draws: the target within the limit.
+    static int FrameRate();
 
     // Frame driver only.
     static void Advance(double unscaledStep);

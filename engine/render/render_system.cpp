@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/scene_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/ui/graphic.h"
@@ -43,13 +44,17 @@ RenderSystem* newest = nullptr;
 RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule)
     : _world(world), _backend(backend), _previous(newest) {
     if (schedule == Schedule::EveryFrame) _hook = world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
+    _loadedListener = SceneManager::AddLoadedListener([this] { RenderFrame(); });
     newest = this;
 }
 
 RenderSystem::~RenderSystem() {
+    SceneManager::RemoveLoadedListener(_loadedListener);
     if (_hook != 0) _world.RemoveHook(_hook);
     if (newest == this) newest = _previous;
 }
+
+bool RenderSystem::Exists() { return newest != nullptr; }
 
 Status RenderSystem::CaptureScreen(const std::filesystem::path& pngFile) {
     if (!newest) return Status::Fail("no screen to capture");

@@ -1,6 +1,7 @@
 #pragma once
 // The render phase: each frame (FramePhase::Render) it builds the draw list of the loaded
-// scenes and hands it to the backend. Without a backend the list can still be built for tests
+// scenes and hands it to the backend. It also draws once at the end of every scene load, so
+// the textures the new scene needs are made within the load, not in its first frame. Without a backend the list can still be built for tests
 // and tools (BuildDrawList).
 #include <filesystem>
 #include <vector>
@@ -32,6 +33,8 @@ public:
     const DrawList& LastDrawList() const { return _list; }
     RenderBackend& Backend() { return _backend; }
 
+    // True while some render system draws: frames are drawn, so their art must be ready.
+    static bool Exists();
     // The draw list of the loaded scenes as they are now.
     static void BuildDrawList(World& world, FontMetrics& fonts, DrawList& out);
     // Draws the world as it is now with the newest render system and writes the picture as a
@@ -42,6 +45,7 @@ private:
     World& _world;
     RenderBackend& _backend;
     World::HookId _hook = 0;
+    int _loadedListener = 0;
     DrawList _list;
     RenderSystem* _previous = nullptr;
 };

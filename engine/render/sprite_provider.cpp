@@ -1,7 +1,6 @@
 #include "engine/render/sprite_provider.h"
 
 #include <algorithm>
-#include <list>
 #include <regex>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"
+#include "engine/render/render_system.h"
 #include "engine/render/painter.h"
 
 namespace engine {
@@ -35,33 +35,8 @@ struct Registry {
     std::unordered_map<std::string, SpritePtr> placeholders;
     std::unordered_map<std::uint64_t, SpritePtr> greyscale;
     std::unordered_set<std::string> loggedMissing;
-    // The budget of SetCacheBudget, the drawn paths least recently asked for first (with
-    // their places in that order), and their pixel bytes.
-    std::size_t budget = 0;
-    std::list<std::string> drawnOrder;
-    std::unordered_map<std::string, std::list<std::string>::iterator> drawnPlace;
-    std::size_t drawnBytes = 0;
     std::unordered_set<std::string> drawnLate;
 };
-
-std::size_t Bytes(const Sprite& sprite) {
-    return static_cast<std::size_t>(sprite.Image().Width()) * static_cast<std::size_t>(sprite.Image().Height()) * 4;
-}
-
-// Forgets the oldest drawn sprites that only the cache holds until the rest fits the budget.
-void Trim(Registry& r) {
-    for (auto it = r.drawnOrder.begin(); r.drawnBytes > r.budget && it != r.drawnOrder.end();) {
-        const auto found = r.found.find(*it);
-        if (found != r.found.end() && found->second.use_count() == 1) {
-            r.drawnBytes -= Bytes(*found->second);
-            r.found.erase(found);
-            r.drawnPlace.erase(*it);
-            it = r.drawnOrder.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
 
 Registry& Get() {
     static Registry registry;
@@ -70,7 +45,7 @@ Registry& Get() {
 
 // A scene is on screen and no load runs: the frame being made waits for this drawing.
 bool DrawingIsLate() {
-    return World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+    return RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
 }
 
 void NoteLate(const std::string& path) {
@@ -110,22 +85,13 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
     Registry& r = Get();
     std::string key(path);
-    if (auto it = r.found.find(key); it != r.found.end()) {
-        if (auto place = r.drawnPlace.find(key); place != r.drawnPlace.end())
-            r.drawnOrder.splice(r.drawnOrder.end(), r.drawnOrder, place->second);
-        return it->second;
-    }
+    if (auto it = r.found.find(key); it != r.found.end()) return it->second;
     SpritePtr sprite;
     if (auto art = Generate(path)) {
         NoteLate(key);
         sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
     }
-    if (sprite && r.budget > 0) {
-        r.drawnPlace.emplace(key, r.drawnOrder.insert(r.drawnOrder.end(), key));
-        r.drawnBytes += Bytes(*sprite);
-    }
     r.found.emplace(std::move(key), sprite);
-    if (r.budget > 0) Trim(r);
     return sprite;
 }
 
@@ -166,21 +132,8 @@ std::size_t SpriteProvider::CachedCount() {
            r.placeholders.size();
 }
 
-void SpriteProvider::SetCacheBudget(std::size_t bytes) {
-    Registry& r = Get();
-    r.budget = bytes;
-    if (bytes == 0) {
-        r.drawnOrder.clear();
-        r.drawnPlace.clear();
-        r.drawnBytes = 0;
-    }
-}
-
 void SpriteProvider::ClearCache() {
     Registry& r = Get();
-    r.drawnOrder.clear();
-    r.drawnPlace.clear();
-    r.drawnBytes = 0;
     r.found.clear();
     r.placeholders.clear();
     r.greyscale.clear();
@@ -192,7 +145,6 @@ void SpriteProvider::ClearRegistry() {
     r.prefixes.clear();
     r.patterns.clear();
     r.loggedMissing.clear();
-    r.budget = 0;
     r.drawnLate.clear();
 }
 

@@ -6,8 +6,8 @@
 // A path no generator draws gets a magenta and black checker with a cross (Load) and one
 // warning in the log per path.
 // Drawing is slow, so a scene draws its art while it loads (SceneManager's preparation): a
-// sprite first drawn while a scene is active and no load runs is drawn late, counted and
-// logged with its path (once per path).
+// sprite first drawn while frames are drawn (a render system exists), a scene is active and no
+// load runs is drawn late, counted and logged with its path (once per path).
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -36,16 +36,11 @@ public:
     static SpritePtr Greyscale(const SpritePtr& sprite);
 
     static std::size_t CachedCount();
-    // Most pixel bytes of drawn sprites the cache keeps; beyond it the least recently asked for
-    // that nothing else holds are forgotten (and drawn again when asked for). 0, the default:
-    // no limit.
-    // A run that never draws (headless, no screen) keeps its memory flat with it.
-    static void SetCacheBudget(std::size_t bytes);
     // Sprites drawn late since the registry was cleared (one per path).
     static std::size_t LateDrawCount();
     // Forgets cached sprites (the generators stay), so the next load draws again.
     static void ClearCache();
-    // Forgets generators, cache, budget and the record of logged paths (tests).
+    // Forgets generators, cache and the record of logged paths (tests).
     static void ClearRegistry();
 
     // The placeholder's picture (tests and tools compare against it).

@@ -33,6 +33,8 @@ std::vector<std::string_view> Words(std::string_view s) {
 
 // About 500 years of frames at 60 per second.
 constexpr double kMaxFrames = 1e12;
+// Far off any screen, and well inside what a float holds.
+constexpr double kMaxCoordinate = 1e6;
 
 bool ParseNumber(std::string_view word, double& out) {
     auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
@@ -101,6 +103,10 @@ Result<Script> Script::Parse(std::string_view text) {
         const bool pointer = c.kind == Kind::Tap || c.kind == Kind::Press || c.kind == Kind::Move ||
                              c.kind == Kind::Release || c.kind == Kind::Drag;
         if (!c.targets.empty() && !pointer) return fail(std::string(words[0]) + " takes no @NAME");
+        if (pointer)
+            for (double v : numbers)
+                if (std::fabs(v) > kMaxCoordinate)
+                    return fail("a coordinate of " + std::to_string(v) + " is outside -1000000 to 1000000");
         switch (c.kind) {
         case Kind::Tap: case Kind::Press: case Kind::Move: case Kind::Release:
             if (numbers.size() != 2) return fail(std::string(words[0]) + " needs X Y or @NAME");

@@ -57,7 +57,7 @@ std::vector<ArtFamily> Families() {
     for (const auto& [name, data, skin, first, last] :
          {std::tuple{"HeroBody", kHeroBodyData, "Cloth_", 0, kCostumeCount - 1}, std::tuple{"HeroHair", kHeroHairData, "Hair_", 0, kCostumeCount - 1},
           std::tuple{"HeroWeapon", kHeroWeaponData, "Weapon_", 1, kWeaponCount}}) {
-        families.push_back(Numbered(name, first, last, [&](int i) { return HeroPart(data, skin + std::to_string(i), kHeroIdle, 0); }));
+        families.push_back(Numbered(name, first, last, [&data = data, &skin = skin](int i) { return HeroPart(data, skin + std::to_string(i), kHeroIdle, 0); }));
         ArtFamily frames{std::string(name) + "Frames", {}};
         for (int f = 0; f < kHeroIdleFrames; ++f) frames.paths.push_back(HeroPart(data, skin + std::to_string(first), kHeroIdle, f));
         for (int f = 0; f < kHeroAttackFrames; ++f) frames.paths.push_back(HeroPart(data, skin + std::to_string(first), kHeroAttack, f));

@@ -4,11 +4,13 @@
 #include <memory>
 #include <unordered_set>
 
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_provider.h"
 
 namespace game {
 
 std::vector<std::function<void()>> ArtPreparation::Steps(std::vector<std::string> paths) {
+    if (!engine::RenderSystem::Exists()) return {};
     std::unordered_set<std::string> seen;
     std::erase_if(paths, [&seen](const std::string& path) { return !seen.insert(path).second; });
     const auto shared = std::make_shared<const std::vector<std::string>>(std::move(paths));

@@ -12,7 +12,8 @@ class ArtPreparation {
 public:
     static constexpr std::size_t kSpritesPerStep = 8;
 
-    // The steps that draw `paths` (each once, in order; cached sprites cost a look-up).
+    // The steps that draw `paths` (each once, in order; cached sprites cost a look-up). None
+    // while no frame is drawn (no render system): what is not shown may be drawn when asked for.
     static std::vector<std::function<void()>> Steps(std::vector<std::string> paths);
 };
 

@@ -110,7 +110,9 @@ bool Autoplayer::Spend() {
     const std::int64_t purse = SaveData::instance()->GoldCount();
     if (_seconds < _recheckAt && purse < _savingFor) return false;
     if (const std::optional<PurchaseOption> gems = PurchaseChoice::BestForGems(); gems && Buy(*gems)) return true;
-    const std::optional<PurchaseOption> gold = PurchaseChoice::BestForGold();
+    const MergeManager& board = *MergeManager::instance();
+    const bool weaponPossible = board.GetBlankCount() > kSpareCells && board.dfItemCount() > 0;
+    const std::optional<PurchaseOption> gold = PurchaseChoice::BestForGold(weaponPossible);
     if (!gold || gold->price > purse) {
         // Saving up for it.
         _savingFor = gold ? gold->price : 0;
@@ -123,9 +125,7 @@ bool Autoplayer::Spend() {
 
 bool Autoplayer::Buy(const PurchaseOption& option) {
     switch (option.kind) {
-    case PurchaseOption::Kind::Weapon:
-        if (MergeManager::instance()->GetBlankCount() <= kSpareCells) return false;
-        return _hands.BuyWeapon();
+    case PurchaseOption::Kind::Weapon: return _hands.BuyWeapon();
     case PurchaseOption::Kind::Enchant:
         _expectingYes = option.gems;
         return _hands.Enchant(option.enchant);

@@ -119,8 +119,9 @@ std::optional<PurchaseOption> WeaponPurchase() {
 
 } // namespace
 
-std::optional<PurchaseOption> PurchaseChoice::BestForGold() {
+std::optional<PurchaseOption> PurchaseChoice::BestForGold(bool withWeapon) {
     std::optional<PurchaseOption> best = Best(false, false);
+    if (!withWeapon) return best;
     if (const std::optional<PurchaseOption> weapon = WeaponPurchase(); weapon && (!best || weapon->gainPerCoin > best->gainPerCoin))
         best = weapon;
     return best;

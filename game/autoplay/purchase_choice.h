@@ -26,8 +26,9 @@ struct PurchaseOption {
 
 class PurchaseChoice {
 public:
-    // The best gold purchase (whether affordable or not) and the best affordable gem purchase.
-    static std::optional<PurchaseOption> BestForGold();
+    // The best gold purchase (whether affordable or not; a weapon only when `withWeapon`, as a
+    // full board or an empty charge gauge takes none) and the best affordable gem purchase.
+    static std::optional<PurchaseOption> BestForGold(bool withWeapon);
     static std::optional<PurchaseOption> BestForGems();
     // Purchases of the board that would still make the next weapon level (0: merges suffice).
     static double PurchasesToNextWeapon();

@@ -67,7 +67,7 @@ std::vector<std::string> MainSceneArt::FirstSeconds() {
     for (int level = 1; level <= kWeaponCount; ++level)
         if (const WeaponData* weapon = data->GetWeaponData(level)) paths.push_back(weapon->Weapon_Icon_Image);
 
-    // From the stage before: a boss that outlasts its clock sends the player back there.
+    // A boss not beaten in time sends the battle a stage back.
     for (int stage = std::max(1, save->Stage - 1); stage <= save->Stage + kStagesAhead; ++stage) {
         AddStageMonsters(paths, stage);
         if (std::string back = BattlefieldBackdrop::BackgroundOf(stage); !back.empty()) paths.push_back(std::move(back));

@@ -14,6 +14,7 @@
 #include "game/scenes/save_code_popup_builder.h"
 #include "game/scenes/ui_builder.h"
 #include "game/ui/coupon_book.h"
+#include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_manager.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 #include "game/ui/ui_save_code_popup.h"
@@ -28,6 +29,8 @@ const engine::Color kDim{0, 0, 0, 0.55f};
 const engine::Color kInk{0.29f, 0.18f, 0.1f, 1};
 const engine::Color kHint{0.55f, 0.5f, 0.45f, 1};
 constexpr float kRowHeight = 96;
+// The frame-rate row moved what follows it down by one row.
+constexpr float kRowStep = 106;
 
 std::function<void()> On(UISetting* setting, void (UISetting::*action)()) {
     const engine::Handle<UISetting> target = setting;
@@ -68,12 +71,12 @@ GameObject* Button(GameObject* window, const char* name, engine::Vec2 position, 
 }
 
 void BuildCouponField(GameObject* window, UISetting* setting) {
-    GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -716}, {330, 84}, {0.5f, 1});
+    GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -716 - kRowStep}, {330, 84}, {0.5f, 1});
     engine::InputField* input =
         UiBuilder::AddTextField(field, {ArtPaths::kPanel, 18, 30, 26, kInk, kHint}, UiBuilder::Local("Setting_CouponHint"));
     input->SetCharacterLimit(static_cast<int>(CouponBook::kMaxCodeLength));
     setting->_inputField = input;
-    Button(window, "CouponUse", {170, -716}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
+    Button(window, "CouponUse", {170, -716 - kRowStep}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
            On(setting, &UISetting::EndEditCoupon));
 }
 
@@ -88,7 +91,7 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     setting->_thisObj = root;
     ui._exitOpen = setting;
 
-    GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {620, 1066});
+    GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {620, 1066 + kRowStep});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -60}, {500, 70}),
                        UiBuilder::Local("Setting_Title"), 40, kInk, engine::TextAnchor::MiddleCenter,
@@ -116,10 +119,17 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     });
     quiet->_check = UiBuilder::Node(quietRow, "QuietOn", {0.5f, 0.5f}, {0, 0}, {48, 48});
     UiBuilder::AddImage(quiet->_check.Get(), ArtPaths::kIconCheck)->SetRaycastTarget(false);
+    auto* frameRate = window->AddComponent<UIFrameRate>();
+    const engine::Handle<UIFrameRate> frameRateSwitch = frameRate;
+    GameObject* frameRateToggle = SwitchRow(window, "FrameRate", 554, "Setting_FrameRate", [frameRateSwitch] {
+        if (UIFrameRate* f = frameRateSwitch.Get()) f->Switch();
+    });
+    frameRate->_switch = Swapper(frameRateToggle);
+    frameRate->_label = window->FindChild("FrameRate/Label")->GetComponent<engine::Text>();
 
-    Button(window, "CloudSave", {-140, -576}, 250, ArtPaths::kButtonBlue, "Setting_CloudSave",
+    Button(window, "CloudSave", {-140, -576 - kRowStep}, 250, ArtPaths::kButtonBlue, "Setting_CloudSave",
            On(setting, &UISetting::OnCloadSave));
-    Button(window, "CloudLoad", {140, -576}, 250, ArtPaths::kButtonBlue, "Setting_CloudLoad",
+    Button(window, "CloudLoad", {140, -576 - kRowStep}, 250, ArtPaths::kButtonBlue, "Setting_CloudLoad",
            On(setting, &UISetting::OnCloudLoad));
     BuildCouponField(window, setting);
 
@@ -127,15 +137,15 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     // A build without a community page has no community button; the exit button then stands alone.
     const bool community = AppSettings::Instance().HasCommunityPage();
     if (community) {
-        Button(window, "Community", {-140, -856}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
+        Button(window, "Community", {-140, -856 - kRowStep}, 250, ArtPaths::kButtonGreen, "Setting_Community", [manager] {
             if (UIManager* m = manager.Get()) m->OnGoNaverCafe();
         });
     }
-    Button(window, "Exit", {community ? 140.0f : 0.0f, -856}, 250, ArtPaths::kButtonRed, "Setting_Exit",
+    Button(window, "Exit", {community ? 140.0f : 0.0f, -856 - kRowStep}, 250, ArtPaths::kButtonRed, "Setting_Exit",
            On(setting, &UISetting::OnExit));
 
     const engine::Handle<UISaveCodePopup> saveCode = SaveCodePopupBuilder::Build(canvas);
-    Button(window, "SaveCode", {0, -956}, 300, ArtPaths::kButtonBlue, "Setting_SaveCode", [saveCode] {
+    Button(window, "SaveCode", {0, -956 - kRowStep}, 300, ArtPaths::kButtonBlue, "Setting_SaveCode", [saveCode] {
         if (UISaveCodePopup* popup = saveCode.Get()) popup->Show();
     });
     return setting;

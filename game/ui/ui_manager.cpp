@@ -265,7 +265,7 @@ void UIManager::BuySpeedBuff() {
 
 engine::Routine UIManager::UpdateTopTalk() {
     for (;;) {
-        co_await engine::WaitForSeconds(engine::Random::Range(kTopTalkMinWait, kTopTalkMaxWait));
+        co_await engine::WaitForSeconds{engine::Random::Range(kTopTalkMinWait, kTopTalkMaxWait)};
         TopTalk();
     }
 }

@@ -216,7 +216,7 @@ void UISetting::RedeemLater(eTempData flag) {
 void UISetting::AfterEntryPopup(std::function<void()> step) { StartRoutine(RunAfterEntryPopup(std::move(step))); }
 
 engine::Routine UISetting::RunAfterEntryPopup(std::function<void()> step) {
-    co_await engine::WaitForSeconds(kCouponResultDelay);
+    co_await engine::WaitForSeconds{kCouponResultDelay};
     // Within a frame of the delay the entry popup's own hide may still be due; a result shown
     // before it would be hidden with it.
     const auto entryGone = [] {

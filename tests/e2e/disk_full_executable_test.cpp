@@ -67,12 +67,12 @@ private:
     bool _mounted = false;
 };
 
-// What the child writes into the pipe `fifo` (a screenshot), waiting at most a minute for it;
+// What the child writes into the pipe `fifo` (a screenshot), waiting at most 40 s for it;
 // nothing when it never came.
 std::optional<std::string> ReadPipe(const fs::path& fifo) {
     const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(40);
     std::string data;
     bool done = false;
     while (!done && std::chrono::steady_clock::now() < deadline) {
@@ -124,9 +124,12 @@ protected:
     static std::string Play(const std::string& between) {
         return "frames 3\ntap @GameStart\nwait 30\n" + between + "wait 30\n";
     }
+    // A scripted run as RunScript makes it, ended after 90 s should it wait on a pipe no one reads.
     Outcome PlayIn(const fs::path& dataDir, const std::string& script) {
         data = dataDir;
-        return RunScript("play", script);
+        const fs::path file = folder / "play.txt";
+        std::ofstream(file) << script;
+        return Run("timeout 90", "--headless --step 0.0166667 --seed 7 --clock 2026-12-23T09:00:00 --script " + Quoted(file));
     }
 };
 

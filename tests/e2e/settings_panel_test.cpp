@@ -11,6 +11,10 @@
 #include "game/save/play_cloud_data_manager.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_common_popup2.h"
+#include "engine/core/time.h"
+#include "engine/ui/sprite_swapper.h"
+#include "engine/ui/text.h"
+#include "game/ui/ui_frame_rate.h"
 #include "game/ui/ui_quiet_when_minimized.h"
 #include "game/ui/ui_setting.h"
 #include "tests/e2e/main_interface_fixture.h"
@@ -116,6 +120,27 @@ TEST_F(SettingsPanelTest, QuietWhenMinimisedIsOffUntilSwitchedOnAndIsStored) {
     ExpectPicture(shot);
     Game().Tap("UISetting/Window/QuietWhenMinimized/Switch");
     EXPECT_EQ(engine::Stores::Prefs().GetInt("quiet_when_minimized", -1), 0);
+}
+
+TEST_F(SettingsPanelTest, TheFrameRateSwitchesBetweenSixtyAndThirtyAndIsStored) {
+    StartInMain();
+    OpenSettings();
+    const auto label = [this] { return Game().Find("UISetting/Window/FrameRate/Label")->GetComponent<engine::Text>()->GetText(); };
+    const auto on = [this] { return Game().Find("UISetting/Window/FrameRate/Switch")->GetComponent<engine::SpriteSwapper>()->State(); };
+    EXPECT_EQ(label(), "초당 60프레임");
+    EXPECT_TRUE(on());
+    Game().Tap("UISetting/Window/FrameRate/Switch");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("frame_rate", -1), 30);
+    EXPECT_EQ(engine::Time::FrameRate(), 30) << "the window draws 30 frames a second from now on";
+    EXPECT_EQ(label(), "초당 30프레임");
+    EXPECT_FALSE(on());
+    const std::filesystem::path shot = e2e::ScreenshotPath("settings_panel_frame_rate.png");
+    Game().Screenshot(shot);
+    ExpectPicture(shot);
+    Game().Tap("UISetting/Window/FrameRate/Switch");
+    EXPECT_EQ(engine::Stores::Prefs().GetInt("frame_rate", -1), 60);
+    EXPECT_EQ(engine::Time::FrameRate(), 60);
+    EXPECT_EQ(game::UIFrameRate::Stored(), 60);
 }
 
 TEST_F(SettingsPanelTest, TheCommunityButtonIsThereOnlyWithACommunityPage) {

@@ -167,6 +167,10 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::Create(const PlatformSettings&
     if (headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     else SDL_ResetHint(SDL_HINT_VIDEODRIVER); // a headless platform earlier in the process set it
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer's window surface goes straight to the window system; SDL would
+    // otherwise put it through an OpenGL texture, which on a software rasteriser costs a core
+    // of threads and tens of megabytes for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!headless) return R::Fail(SdlError(kNoDisplay) + "; run with --headless");
@@ -345,8 +349,18 @@ double SdlPlatform::Seconds() const {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void SdlPlatform::SleepSeconds(double seconds) const {
-    if (seconds > 0) SDL_Delay(static_cast<Uint32>(std::lround(seconds * 1000.0)));
+void SdlPlatform::WaitUntil(double seconds) const {
+    const double left = seconds - Seconds();
+    if (left <= 0) return;
+    // Whole milliseconds, rounded up: waking early would only mean a second wait.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000.0)));
+}
+
+Visibility SdlPlatform::WindowVisibility() const {
+    if (!_sdl->window) return Visibility::Focused;
+    const Uint32 flags = SDL_GetWindowFlags(_sdl->window);
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return Visibility::Hidden;
+    return flags & SDL_WINDOW_INPUT_FOCUS ? Visibility::Focused : Visibility::Unfocused;
 }
 
 } // namespace engine

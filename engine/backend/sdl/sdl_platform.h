@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/frame_pacer.h"
 #include "engine/core/status.h"
 #include "engine/platform/platform_event.h"
 #include "engine/render/pixel_image.h"
@@ -69,9 +70,14 @@ public:
     // full screen now. Nothing headless.
     std::optional<WindowGeometry> Geometry() const;
 
+    // Whether the window has the focus, is only seen, or is minimised or hidden (headless:
+    // focused).
+    Visibility WindowVisibility() const;
+
     // Monotonic seconds, for the frame loop's pacing.
     double Seconds() const;
-    void SleepSeconds(double seconds) const;
+    // Sleeps until `seconds` on that clock or until an event arrives, whichever comes first.
+    void WaitUntil(double seconds) const;
 
 private:
     SdlPlatform() = default;

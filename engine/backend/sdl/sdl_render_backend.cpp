@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -25,6 +26,11 @@ constexpr std::size_t kMostTextTextures = 2048;
 constexpr int kMostScaledVariants = 8;
 constexpr int kLargestScaledSide = 4096;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
+// Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
+constexpr std::uint32_t kMostCachedMeshVertices = 64;
+constexpr std::size_t kMostCachedMeshes = 256;
+// Pictures made in one frame at most: a screen full of new panels spreads them over frames.
+constexpr int kMostMeshPicturesPerFrame = 6;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -89,6 +95,12 @@ std::size_t SdlRenderBackend::ScaledKeyHash::operator()(const ScaledKey& key) co
     return std::hash<std::uint64_t>()(key.sprite) ^ (static_cast<std::size_t>(key.width) << 16) ^ static_cast<std::size_t>(key.height);
 }
 
+std::size_t SdlRenderBackend::MeshKeyHash::operator()(const MeshKey& key) const {
+    std::size_t h = 1469598103934665603ull;
+    for (std::uint32_t w : key.words) h = (h ^ w) * 1099511628211ull;
+    return h;
+}
+
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts, SDL_Surface* screen)
     : _renderer(renderer), _target(target), _fonts(std::move(fonts)),
       _screen(!target && screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr) {
@@ -100,6 +112,7 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, cached] : _sprites) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : _scaled) SDL_DestroyTexture(cached.texture);
     for (auto& [key, cached] : _texts) SDL_DestroyTexture(cached.texture);
+    for (auto& [key, cached] : _meshes) SDL_DestroyTexture(cached.texture);
 }
 
 // ---- Texture caches -----------------------------------------------------------------------
@@ -181,6 +194,15 @@ void SdlRenderBackend::Evict() {
             ++it;
         }
     }
+    for (auto it = _meshes.begin(); it != _meshes.end();) {
+        if (stale(it->second, kEvictAfterFrames) || _sprites.count(it->first.words[0] | std::uint64_t{it->first.words[1]} << 32) == 0) {
+            SDL_DestroyTexture(it->second.texture);
+            it = _meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second, textAge)) {
@@ -206,10 +228,38 @@ void SdlRenderBackend::SetClip(const std::optional<Rect>& clip) {
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
+bool SdlRenderBackend::CoversScreen(const DrawList& list, const DrawCommand& command) {
+    const auto width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    if (command.clip && (command.clip->x > 0 || command.clip->y > 0 || command.clip->x + command.clip->width < width ||
+                         command.clip->y + command.clip->height < height))
+        return false;
+    if (command.kind == DrawCommand::Kind::Clear) return true;
+    if (command.blend != BlendMode::Alpha || command.texture.text) return false;
+    const auto quad = list.AsSimpleQuad(command);
+    if (!quad || quad->angleDegrees != 0 || ToSdl(quad->color).a != 255) return false;
+    const Rect& d = quad->destination;
+    constexpr float kHalfPixel = 0.5f;
+    if (d.x > kHalfPixel || d.y > kHalfPixel || d.x + d.width < width - kHalfPixel || d.y + d.height < height - kHalfPixel) return false;
+    if (command.texture.IsSolid()) return true;
+    const CachedTexture* cached = TextureFor(command.texture);
+    return cached && cached->opaque;
+}
+
 void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
+    _picturedThisFrame = 0;
     SDL_SetRenderTarget(_renderer, _target);
-    for (const DrawCommand& command : list.Commands()) {
+    const auto& commands = list.Commands();
+    // What lies under the last opaque layer over the whole screen is never seen.
+    std::size_t first = 0;
+    if (_shortcuts)
+        for (std::size_t i = commands.size(); i-- > 0;)
+            if (CoversScreen(list, commands[i])) {
+                first = i;
+                break;
+            }
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         SetClip(command.clip);
         if (command.kind == DrawCommand::Kind::Clear) {
             const SDL_Color c = ToSdl(command.clearColor);
@@ -234,8 +284,17 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
         return Fill(quad.destination, c, mode);
     }
+    const Rect& uv = quad.sourceUv;
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    // The software renderer draws a sprite at another size from a copy scaled once; the
+    // picture at its own size is then never made (it would be a second copy kept for nothing).
+    const bool oneToOne = _software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0;
+    const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
+    const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
+    const bool scales = oneToOne && (width != texture.sprite->Image().Width() || height != texture.sprite->Image().Height());
+    const CachedTexture* scaledCopy = scales ? ScaledTextureFor(*texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
-    const CachedTexture* cached = TextureFor(texture, texture.text ? Rgb(c) : kWhite);
+    const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);
     if (!cached) return;
     if (texture.text) c.r = c.g = c.b = 255;
     if (_shortcuts && cached->uniform && quad.angleDegrees == 0) {
@@ -244,15 +303,9 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
         const SDL_Color tinted{Times(p >> 16 & 0xFF, c.r), Times(p >> 8 & 0xFF, c.g), Times(p & 0xFF, c.b), Times(p >> 24, c.a)};
         return Fill(quad.destination, tinted, mode);
     }
-    const Rect& uv = quad.sourceUv;
-    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-
-    if (_software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0) {
+    if (oneToOne) {
         // Pre-scaled so the blit is one to one; the texture window scales with it.
-        const int width = Round(static_cast<float>(cached->width) * quad.destination.width / (uv.width * static_cast<float>(cached->width)));
-        const int height = Round(static_cast<float>(cached->height) * quad.destination.height / (uv.height * static_cast<float>(cached->height)));
-        const bool scales = width != cached->width || height != cached->height;
-        if (const CachedTexture* scaled = scales ? ScaledTextureFor(*texture.sprite, width, height) : cached) {
+        if (const CachedTexture* scaled = scales ? scaledCopy : cached) {
             const SDL_Rect src{Round(uv.x * static_cast<float>(width)), Round(uv.y * static_cast<float>(height)),
                                std::max(1, Round(uv.width * static_cast<float>(width))), std::max(1, Round(uv.height * static_cast<float>(height)))};
             const SDL_Rect whole{Round(dst.x), Round(dst.y), src.w, src.h};
@@ -350,6 +403,7 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
         _vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
+    if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
     const SDL_BlendMode blend = ToSdl(command.blend);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -358,6 +412,76 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
     }
     SDL_SetRenderDrawBlendMode(_renderer, blend);
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(), static_cast<int>(_indices.size()));
+}
+
+bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCommand& command) {
+    if (!_shortcuts || !_software || command.blend != BlendMode::Alpha || _vertices.size() > kMostCachedMeshVertices) return false;
+    const SDL_Color colour = _vertices.front().color;
+    float minX = _vertices.front().position.x, minY = _vertices.front().position.y, maxX = minX, maxY = minY;
+    for (const SDL_Vertex& v : _vertices) {
+        if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b || v.color.a != colour.a) return false;
+        minX = std::min(minX, v.position.x);
+        minY = std::min(minY, v.position.y);
+        maxX = std::max(maxX, v.position.x);
+        maxY = std::max(maxY, v.position.y);
+    }
+    // Moved by whole pixels only, so the picture's pixels are the ones the mesh would cover.
+    const float x0 = std::floor(minX), y0 = std::floor(minY);
+    const int width = static_cast<int>(std::ceil(maxX - x0)), height = static_cast<int>(std::ceil(maxY - y0));
+    if (width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return false;
+
+    const std::uint64_t id = command.texture.sprite->Id();
+    std::vector<std::uint32_t>& words = _meshKey.words;
+    words.assign({static_cast<std::uint32_t>(id), static_cast<std::uint32_t>(id >> 32)});
+    const auto word = [](float f) { return std::bit_cast<std::uint32_t>(f); };
+    for (const SDL_Vertex& v : _vertices)
+        words.insert(words.end(), {word(v.position.x - x0), word(v.position.y - y0), word(v.tex_coord.x), word(v.tex_coord.y)});
+    for (int i : _indices) words.push_back(static_cast<std::uint32_t>(i));
+
+    auto found = _meshes.find(_meshKey);
+    if (found == _meshes.end()) {
+        // Drawn as it comes the first time; pictured once it is seen again.
+        auto [seen, fresh] = _meshesSeen.try_emplace(_meshKey, _frame);
+        if (fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
+            seen->second = _frame;
+            return false;
+        }
+        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!picture) return false;
+        std::vector<SDL_Vertex> local = _vertices;
+        for (SDL_Vertex& v : local) {
+            v.position.x -= x0;
+            v.position.y -= y0;
+            v.color = {255, 255, 255, 255};
+        }
+        SDL_SetRenderTarget(_renderer, picture);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(_renderer);
+        // The texels themselves, alpha and all: the copy blends them later.
+        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(source.texture, 255);
+        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
+        SDL_SetRenderTarget(_renderer, _target);
+        SetClip(command.clip);
+        CachedTexture entry;
+        entry.texture = picture;
+        entry.width = width;
+        entry.height = height;
+        found = _meshes.emplace(_meshKey, entry).first;
+        ++_picturedThisFrame;
+        _meshesSeen.erase(_meshKey);
+    }
+    CachedTexture& picture = found->second;
+    picture.lastFrame = _frame;
+    SDL_SetTextureColorMod(picture.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(picture.texture, colour.a);
+    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), width, height};
+    SDL_RenderCopy(_renderer, picture.texture, nullptr, &at);
+    return true;
 }
 
 // ---- Window and pixels --------------------------------------------------------------------

@@ -5,6 +5,9 @@
 // The software renderer blends every pixel it is asked to blend, so what needs no blending is
 // drawn without: opaque sprites and fills are copied, a sprite of one colour is a fill, and a
 // translucent fill of one colour is drawn straight into the screen's pixels when it is a surface.
+// A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
+// once into a texture of its own and copied from then on. Nothing under the last opaque layer
+// over the whole screen is drawn.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,9 +85,13 @@ private:
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void Fill(const Rect& area, SDL_Color colour, BlendMode blend);
     void FillTranslucent(const SDL_Rect& area, SDL_Color colour);
+    // The command replaces every pixel of the screen.
+    bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
     bool Covers(const CachedTexture& cached, const SDL_Color& colour, BlendMode blend) const;
     void DrawMesh(const DrawList& list, const DrawCommand& command);
+    // The mesh in `_vertices` / `_indices` drawn from its cached picture; false when it has none.
+    bool DrawCachedMesh(const CachedTexture& source, const DrawCommand& command);
     void SetClip(const std::optional<Rect>& clip);
     void Evict();
 
@@ -102,6 +109,19 @@ private:
     bool _shortcuts = true;
     std::vector<SDL_Vertex> _vertices; // scratch of DrawMesh
     std::vector<int> _indices;
+    // A mesh's picture: the sprite, the vertices relative to the picture's corner (positions and
+    // texture coordinates) and the indices, all as words; white, so any tint is a modulation.
+    struct MeshKey {
+        std::vector<std::uint32_t> words;
+        bool operator==(const MeshKey&) const = default;
+    };
+    struct MeshKeyHash {
+        std::size_t operator()(const MeshKey& key) const;
+    };
+    std::unordered_map<MeshKey, CachedTexture, MeshKeyHash> _meshes;
+    std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
+    MeshKey _meshKey; // scratch
+    int _picturedThisFrame = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "engine/core/frame_driver.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -93,6 +99,59 @@ TEST_F(Scenes, BackgroundLoadHoldsActivationAtPointNine) {
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
     driver.StepFrames(1);
     EXPECT_EQ(journal.back(), "main:start");
+}
+
+// A scene with three preparation steps that note when they run and whether a load is running.
+struct PreparedScenes : Scenes {
+    void SetUp() override {
+        Scenes::SetUp();
+        SceneManager::Register(
+            "Prepared", [this] { GameObject::Create("PreparedRoot")->AddComponent<Recorder>(&journal, "prepared"); },
+            [this] {
+                std::vector<std::function<void()>> steps;
+                for (int i = 0; i < 3; ++i)
+                    steps.push_back([this, i] {
+                        journal.push_back("step" + std::to_string(i) + (SceneManager::Loading() ? " loading" : " idle") +
+                                          " in " + SceneManager::ActiveSceneName());
+                    });
+                return steps;
+            });
+    }
+};
+
+TEST_F(PreparedScenes, ALoadRunsEveryStepAfterTheBuildAndBeforeTheSceneWakes) {
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    journal.clear();
+    EXPECT_FALSE(SceneManager::Loading());
+    ASSERT_TRUE(SceneManager::LoadScene("Prepared"));
+    EXPECT_FALSE(SceneManager::Loading());
+    EXPECT_EQ(journal, (Journal{"step0 loading in Logo", "step1 loading in Logo", "step2 loading in Logo", "logo:disable",
+                                "logo:destroy", "prepared:awake", "prepared:enable"}));
+}
+
+TEST_F(PreparedScenes, ABackgroundLoadRunsAStepAFrameAndCountsThemInItsProgress) {
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    journal.clear();
+    auto op = SceneManager::LoadSceneAsync("Prepared");
+    ASSERT_NE(op, nullptr);
+    op->SetAllowSceneActivation(false);
+    std::vector<float> progress;
+    for (int frame = 0; frame < 5; ++frame) {
+        driver.StepFrames(1);
+        progress.push_back(op->Progress());
+    }
+    ASSERT_EQ(progress.size(), 5u);
+    EXPECT_FLOAT_EQ(progress[0], 0.1f) << "built";
+    EXPECT_LT(progress[1], progress[2]);
+    EXPECT_FLOAT_EQ(progress[3], 0.9f) << "every step done: ready";
+    EXPECT_FLOAT_EQ(progress[4], 0.9f) << "held";
+    Journal steps;
+    std::copy_if(journal.begin(), journal.end(), std::back_inserter(steps), [](const std::string& e) { return e.starts_with("step"); });
+    EXPECT_EQ(steps, (Journal{"step0 loading in Logo", "step1 loading in Logo", "step2 loading in Logo"}));
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "prepared:awake"), 0);
+    op->SetAllowSceneActivation(true);
+    driver.StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "Prepared");
 }
 
 TEST_F(Scenes, UnknownSceneOrTemplateIsRefusedWithALogLine) {

@@ -35,6 +35,20 @@ TEST(TimeTest, RunForCountsGameSecondsAndEndsWhilePaused) {
     EXPECT_EQ(Time::FrameCount(), 12);
 }
 
+TEST(TimeTest, TheWindowDrawsTheScenesRateWithinThePlayersLimit) {
+    struct Case {
+        int target, limit, drawn;
+    };
+    for (const Case c : {Case{60, 0, 60}, Case{60, 60, 60}, Case{60, 30, 30}, Case{30, 60, 30}, Case{30, 30, 30},
+                         Case{0, 30, 30}}) {
+        World world; // starts without a limit
+        EXPECT_EQ(Time::FrameRateLimit(), 0);
+        Time::SetTargetFrameRate(c.target);
+        Time::SetFrameRateLimit(c.limit);
+        EXPECT_EQ(Time::FrameRate(), c.drawn) << "target " << c.target << ", limit " << c.limit;
+    }
+}
+
 TEST(ClockTest, FixedClockAdvancesWithUnscaledFrames) {
     Clock::SetFixed(*DateTime::Parse("2026-12-31T23:59:59"));
     {

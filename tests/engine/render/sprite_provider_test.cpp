@@ -69,32 +69,6 @@ TEST_F(SpriteProviders, SpritesAreCachedUntilTheCacheIsCleared) {
     EXPECT_EQ(calls, 3);
 }
 
-// Sprites of 16 pixel bytes each against a budget of 56 bytes: past it, the least recently
-// asked for that nothing holds is forgotten and drawn again when asked for; a held one stays.
-TEST_F(SpriteProviders, ABudgetForgetsTheLeastRecentlyAskedForSpritesThatNothingHolds) {
-    std::vector<std::string> drawn;
-    SpriteProvider::RegisterPrefix("M/", [&](std::string_view p) {
-        drawn.emplace_back(p);
-        return std::optional<SpriteArt>(ArtOfWidth(4));
-    });
-    SpriteProvider::SetCacheBudget(56);
-    const SpritePtr held = SpriteProvider::Load("M/held");
-    (void)SpriteProvider::Load("M/a");
-    (void)SpriteProvider::Load("M/b");
-    (void)SpriteProvider::Load("M/a"); // asked for again: now newer than b
-    (void)SpriteProvider::Load("M/c"); // over the budget: b goes, the held one stays
-    EXPECT_EQ(SpriteProvider::Load("M/held"), held);
-    (void)SpriteProvider::Load("M/a");
-    EXPECT_EQ(drawn, (std::vector<std::string>{"M/held", "M/a", "M/b", "M/c"}));
-    (void)SpriteProvider::Load("M/b");
-    EXPECT_EQ(drawn.back(), "M/b") << "forgotten, so drawn again";
-    EXPECT_EQ(drawn.size(), 5u);
-
-    SpriteProvider::SetCacheBudget(0); // no limit: everything drawn from now on stays
-    for (const char* path : {"M/d", "M/e", "M/f", "M/d", "M/e", "M/f"}) (void)SpriteProvider::Load(path);
-    EXPECT_EQ(drawn.size(), 8u);
-}
-
 TEST_F(SpriteProviders, AnUnknownPathDrawsAPlaceholderLoggedOnceAndTheEmptyPathIsNoSprite) {
     EXPECT_EQ(SpriteProvider::Load(""), nullptr);
     EXPECT_EQ(SpriteProvider::Find("Nowhere/thing"), nullptr);

@@ -97,6 +97,8 @@ TEST(ScriptParse, BadLinesNameTheLineAndTheFault) {
         {"tap @A @B", "tap needs X Y or @NAME"},
         {"drag @A", "drag needs at least two points"},
         {"wait @A", "wait takes no @NAME"},
+        {"tap 0 1e110", "outside -1000000 to 1000000"}, // no float holds it
+        {"drag 1 2 -2000000 4", "outside -1000000 to 1000000"},
     };
     for (const Case& c : cases) {
         auto parsed = Script::Parse(c.text);

@@ -1,5 +1,6 @@
-// "Main" draws its art while it loads: after it became active, playing on and opening every
-// menu and dialog draws no sprite for the first time (the provider counts and logs any).
+// "Main" on a screen draws its art while it loads: after it became active, playing on and
+// opening every menu and dialog draws no sprite for the first time (the provider counts and
+// logs any); without a screen nothing is drawn ahead and nothing counts as late.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include "engine/input/input_event.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/store/save_store.h"
+#include "game/art/art_paths.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_level_up_popup.h"
 #include "game/ui/ui_manager.h"
@@ -48,7 +50,7 @@ protected:
 TEST_F(MainArtPreparationTest, ANewPlayersFirstSecondsWithTheTutorialDialogDrawNothingLate) {
     for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"})
         ASSERT_TRUE(engine::Stores::Prefs().SetInt(tutorial, 0)); // the tutorial dialog opens at once
-    LoadMain(1.0 / 60);
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
     RunFor(8);
     ASSERT_TRUE(engine::GameObject::Find("PlayerDialog") && engine::GameObject::Find("PlayerDialog")->ActiveInHierarchy());
     EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
@@ -68,7 +70,7 @@ TEST_F(MainArtPreparationTest, ABossThatOutlastsItsClockFallsBackToAStageDrawnBe
 // Each opened in turn over a battle of a player far on, with time to animate, as a player would.
 TEST_F(MainArtPreparationTest, OpeningEveryMenuAndDialogDrawsNothingLate) {
     ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70));
-    LoadMain(1.0 / 60);
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
     ASSERT_EQ(Save().Stage, 70);
     RunFor(2);
     struct Visit {
@@ -99,6 +101,15 @@ TEST_F(MainArtPreparationTest, OpeningEveryMenuAndDialogDrawsNothingLate) {
         Main().Input().Enqueue(engine::InputEvent::KeyDown(engine::Key::Back));
         RunFor(0.7);
     }
+}
+
+TEST_F(MainArtPreparationTest, WithoutAScreenNothingIsDrawnAheadOrLate) {
+    LoadMain(1.0 / 60);
+    const std::size_t drawn = engine::SpriteProvider::CachedCount();
+    ASSERT_NE(engine::SpriteProvider::Find(ArtPaths::WeaponIcon(40)), nullptr);
+    EXPECT_GT(engine::SpriteProvider::CachedCount(), drawn) << "weapon 40's icon was not drawn ahead";
+    RunFor(3);
+    EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The software renderer's shortcuts (copies for opaque sprites and fills, one-colour sprites as
-// fills, translucent fills written into the screen) draw what the general blending path draws:
+// fills, translucent fills written into the screen, meshes drawn from their cached pictures) draw
+// what the general blending path draws:
 // "Main" with a popup over the battle and with menus open, photographed both ways, compared pixel
 // by pixel. Both pictures are kept as PNGs (build folder, shortcut_*.png) to look at.
 #include <gtest/gtest.h>
@@ -48,7 +49,8 @@ protected:
         Main().RenderFrame();
         engine::Result<engine::PixelImage> general = backend.ReadPixels();
         backend.SetShortcuts(true);
-        Main().RenderFrame();
+        // A mesh is pictured when it is seen again, and drawn from its picture after that.
+        for (int frame = 0; frame < 3; ++frame) Main().RenderFrame();
         engine::Result<engine::PixelImage> shortcut = backend.ReadPixels();
         if (!general || !shortcut) return {255, 1};
         (void)engine::PngFile::Save(general.Value(), "shortcut_" + name + "_general.png");

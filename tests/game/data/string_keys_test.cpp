@@ -185,6 +185,7 @@ KeyList BuildUsedKeys() {
                  "Setting_CloudLoad", "Setting_CouponHint", "Setting_CouponUse", "Setting_Community", "Setting_Exit", "Setting_QuietWhenMinimized", "Banner_BossCome",
                  "Banner_LastBossCome", "Banner_BossLoss",
                  "Setting_Exit_GuideText", "CommonPopup_Coupon_ListBroken", "CommonPopup_CloudLoad_Fail"});
+    list.Add("Setting_FrameRate", 1);
     // Titles of the main scene's side panels and buttons.
     list.AddAll({"WorkingRoom_Title", "WorkingRoom_Shop", "Mail_Title", "Main_MiniGame"});
 
