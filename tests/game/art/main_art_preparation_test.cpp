@@ -60,7 +60,7 @@ TEST_F(MainArtPreparationTest, ANewPlayersFirstSecondsWithTheTutorialDialogDrawN
 // drawn while "Main" loaded.
 TEST_F(MainArtPreparationTest, ABossThatOutlastsItsClockFallsBackToAStageDrawnBefore) {
     ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70));
-    LoadMain(1.0 / 60);
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
     ASSERT_EQ(Save().myWeapon, 1) << "weapon 1 cannot beat the boss of stage 70 in time";
     RunFor(65);
     ASSERT_EQ(Save().Stage, 69);
