@@ -147,9 +147,9 @@ TEST_F(TimedRewardsTest, QuestPeriodFromItsButtonThenKillsCountAndAReachedQuestI
     game.RunFor(1);
     EXPECT_FALSE(game.IsShown("UIQuestPopup/Popup"));
 
-    // The battle's kills count for both stage quests.
+    // The battle's kills count for both stage quests (weapon 1 alone needs over an hour for three stages).
     const int stage = Save().Stage;
-    ASSERT_TRUE(game.StepUntil([&] { return Save().Stage >= stage + 3; }, 60 * 60));
+    ASSERT_TRUE(game.StepUntil([&] { return Save().Stage >= stage + 3; }, 2 * 60 * 60));
     EXPECT_GE(Save().GetTempData(game::eTempData::Quest1Progress), 3);
     EXPECT_EQ(Save().GetTempData(game::eTempData::Quest6Progress), Save().GetTempData(game::eTempData::Quest1Progress));
 

@@ -13,15 +13,15 @@ DAMAGE_SPREAD = 0.2           # min and max lie this far below and above the ave
 # The monster curve of the battle reads these.
 CONSTANTS_MONSTER = {
     "WeaponDmgApplyStageDistance": 500,
-    "MonsterHpAttackCountStandardValue": 3,
+    "MonsterHpAttackCountStandardValue": 1,
     "MonsterHpAttackCountApplyDistance": 500,
-    "MonsterHpControlKeyValue": 50,
-    "BossHpKeyValue": 1.5,
+    "MonsterHpControlKeyValue": 70,
+    "BossHpKeyValue": 2.25,
     "LastBossHpKeyValue": 1.75,
 }
 
 GOLD_STANDARD = 100
-GOLD_PER_STAGE = 6
+GOLD_PER_STAGE = 2
 BOSS_GOLD_FACTOR = 5
 
 # Offline gold per minute = standard + per stage x stage (the return popup pays it): about a
