@@ -6,6 +6,7 @@
 // provider's registry is cleared).
 #include <string_view>
 
+#include "engine/core/math_types.h"
 #include "game/art/art_paths.h"
 
 namespace game {
@@ -25,6 +26,11 @@ public:
     static constexpr std::string_view kSpinner = "UI_Popup/spinner";
     static constexpr std::string_view kNextMark = "UI_Popup/next";
     static constexpr std::string_view kGoodsBar = "UI_Popup/goods_bar";
+
+    // The colours the popup windows share: the dimmer behind them, their text, their hints.
+    static constexpr engine::Color kDim{0, 0, 0, 0.55f};
+    static constexpr engine::Color kInk{0.29f, 0.18f, 0.1f, 1};
+    static constexpr engine::Color kHint{0.55f, 0.5f, 0.45f, 1};
 
     static void Register();
 };

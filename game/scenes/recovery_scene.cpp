@@ -19,8 +19,6 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kDim{0, 0, 0, 0.55f};
-const Color kInk{0.29f, 0.18f, 0.1f, 1};
 const Color kDetail{0.45f, 0.38f, 0.32f, 1};
 const Color kLabel{0.35f, 0.2f, 0.05f, 1};
 
@@ -38,7 +36,7 @@ void Build(const SaveRecovery::Offer& offer, const std::function<engine::Status(
     UiBuilder::AddImage(UiBuilder::Fill(canvas, "Background"), StartupArt::kLogoBackground);
 
     GameObject* root = UiBuilder::Fill(canvas, "UISaveRecovery");
-    UiBuilder::AddImage(root, "", kDim);
+    UiBuilder::AddImage(root, "", PopupArt::kDim);
     auto* recovery = root->AddComponent<UISaveRecovery>();
     recovery->offer = offer;
     recovery->goOn = goOn;
@@ -46,12 +44,12 @@ void Build(const SaveRecovery::Offer& offer, const std::function<engine::Status(
     GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {660, 900});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -70}, {580, 70}), UiBuilder::Local("Recovery_Title"),
-                       40, kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
-    recovery->_problem = UiBuilder::AddText(UiBuilder::Node(window, "Problem", {0.5f, 1}, {0, -190}, {560, 140}), "", 30, kInk);
+                       40, PopupArt::kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+    recovery->_problem = UiBuilder::AddText(UiBuilder::Node(window, "Problem", {0.5f, 1}, {0, -190}, {560, 140}), "", 30, PopupArt::kInk);
     engine::Text* detail = UiBuilder::AddText(UiBuilder::Node(window, "Detail", {0.5f, 1}, {0, -330}, {560, 130}), "", 20, kDetail);
     detail->SetLineSpacing(1.1f);
     recovery->_detail = detail;
-    engine::Text* question = UiBuilder::AddText(UiBuilder::Node(window, "Question", {0.5f, 1}, {0, -520}, {560, 220}), "", 30, kInk);
+    engine::Text* question = UiBuilder::AddText(UiBuilder::Node(window, "Question", {0.5f, 1}, {0, -520}, {560, 220}), "", 30, PopupArt::kInk);
     question->SetLineSpacing(1.2f);
     recovery->_question = question;
 

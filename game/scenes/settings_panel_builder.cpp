@@ -25,9 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-const engine::Color kDim{0, 0, 0, 0.55f};
-const engine::Color kInk{0.29f, 0.18f, 0.1f, 1};
-const engine::Color kHint{0.55f, 0.5f, 0.45f, 1};
 constexpr float kRowHeight = 96;
 // The frame-rate row moved what follows it down by one row.
 constexpr float kRowStep = 106;
@@ -44,7 +41,7 @@ GameObject* SwitchRow(GameObject* window, const char* name, float top, const cha
                                  std::function<void()> onClick) {
     GameObject* row = UiBuilder::Node(window, name, {0.5f, 1}, {0, -top}, {520, kRowHeight}, {0.5f, 1});
     UiBuilder::AddText(UiBuilder::Node(row, "Label", {0, 0.5f}, {100, 0}, {260, 60}, {0, 0.5f}),
-                       UiBuilder::Local(labelKey), 32, kInk, engine::TextAnchor::MiddleLeft);
+                       UiBuilder::Local(labelKey), 32, PopupArt::kInk, engine::TextAnchor::MiddleLeft);
     GameObject* toggle = UiBuilder::Node(row, "Switch", {1, 0.5f}, {-70, 0}, {128, 64});
     UiBuilder::AddButton(toggle, ArtPaths::kToggleOn, "", 1, engine::Color::White(), std::move(onClick));
     return toggle;
@@ -66,14 +63,14 @@ GameObject* RowIcon(GameObject* window, const char* row, const char* name, std::
 GameObject* Button(GameObject* window, const char* name, engine::Vec2 position, float width, std::string_view art,
                    const char* labelKey, std::function<void()> onClick) {
     GameObject* button = UiBuilder::Node(window, name, {0.5f, 1}, position, {width, 84}, {0.5f, 1});
-    UiBuilder::AddButton(button, art, UiBuilder::Local(labelKey), 28, kInk, std::move(onClick));
+    UiBuilder::AddButton(button, art, UiBuilder::Local(labelKey), 28, PopupArt::kInk, std::move(onClick));
     return button;
 }
 
 void BuildCouponField(GameObject* window, UISetting* setting) {
     GameObject* field = UiBuilder::Node(window, "CouponField", {0.5f, 1}, {-95, -716 - kRowStep}, {330, 84}, {0.5f, 1});
     engine::InputField* input =
-        UiBuilder::AddTextField(field, {ArtPaths::kPanel, 18, 30, 26, kInk, kHint}, UiBuilder::Local("Setting_CouponHint"));
+        UiBuilder::AddTextField(field, {ArtPaths::kPanel, 18, 30, 26, PopupArt::kInk, PopupArt::kHint}, UiBuilder::Local("Setting_CouponHint"));
     input->SetCharacterLimit(static_cast<int>(CouponBook::kMaxCodeLength));
     setting->_inputField = input;
     Button(window, "CouponUse", {170, -716 - kRowStep}, 190, ArtPaths::kButtonYellow, "Setting_CouponUse",
@@ -86,7 +83,7 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     GameObject::Create("PlayCloudDataManager")->AddComponent<PlayCloudDataManager>();
 
     GameObject* root = UiBuilder::Fill(canvas, "UISetting");
-    UiBuilder::AddImage(root, "", kDim); // swallows taps meant for the scene below
+    UiBuilder::AddImage(root, "", PopupArt::kDim); // swallows taps meant for the scene below
     auto* setting = root->AddComponent<UISetting>();
     setting->_thisObj = root;
     ui._exitOpen = setting;
@@ -94,7 +91,7 @@ UISetting* SettingsPanelBuilder::Build(GameObject* canvas, UIManager& ui) {
     GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, {620, 1066 + kRowStep});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -60}, {500, 70}),
-                       UiBuilder::Local("Setting_Title"), 40, kInk, engine::TextAnchor::MiddleCenter,
+                       UiBuilder::Local("Setting_Title"), 40, PopupArt::kInk, engine::TextAnchor::MiddleCenter,
                        engine::FontStyle::Bold);
     UiBuilder::AddButton(UiBuilder::Node(window, "Close", {1, 1}, {-14, -14}, {76, 76}), PopupArt::kButtonX, "", 1,
                          engine::Color::White(), On(setting, &UISetting::Close));

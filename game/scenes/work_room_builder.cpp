@@ -25,8 +25,6 @@ namespace {
 
 using engine::GameObject;
 
-const engine::Color kDim{0, 0, 0, 0.55f};
-const engine::Color kInk{0.29f, 0.18f, 0.1f, 1};
 constexpr float kSlot = 120;
 constexpr float kSlotStep = 160;
 constexpr float kGridTop = 430;
@@ -43,7 +41,7 @@ engine::Image* FilledBar(GameObject* parent, const char* name, engine::Vec2 posi
 
 engine::Text* Label(GameObject* parent, const char* name, engine::Vec2 position, engine::Vec2 size, int fontSize) {
     engine::Text* text =
-        UiBuilder::AddText(UiBuilder::Node(parent, name, {0.5f, 1}, position, size, {0.5f, 1}), "", fontSize, kInk);
+        UiBuilder::AddText(UiBuilder::Node(parent, name, {0.5f, 1}, position, size, {0.5f, 1}), "", fontSize, PopupArt::kInk);
     text->SetRaycastTarget(false);
     return text;
 }
@@ -124,11 +122,11 @@ void BuildPipe(GameObject* grid, UICreateMaterial* work, int row, int column) {
 
 GameObject* Panel(GameObject* canvas, const char* name, engine::Vec2 size, const char* titleKey, GameObject*& window) {
     GameObject* root = UiBuilder::Fill(canvas, name);
-    UiBuilder::AddImage(root, "", kDim); // swallows taps meant for the scene below
+    UiBuilder::AddImage(root, "", PopupArt::kDim); // swallows taps meant for the scene below
     window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 0}, size);
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -56}, {400, 64}), UiBuilder::Local(titleKey), 38,
-                       kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+                       PopupArt::kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     root->SetActive(false);
     return root;
 }
@@ -157,7 +155,7 @@ UIWorkingRoom* WorkRoomBuilder::BuildPanel(GameObject* canvas) {
     }
     // The shop sells the reset tickets.
     GameObject* shop = UiBuilder::Node(window, "ShopButton", {0.5f, 0}, {0, 30}, {260, 84}, {0.5f, 0});
-    UiBuilder::AddButton(shop, ArtPaths::kButtonYellow, UiBuilder::Local("WorkingRoom_Shop"), 30, kInk, [target] {
+    UiBuilder::AddButton(shop, ArtPaths::kButtonYellow, UiBuilder::Local("WorkingRoom_Shop"), 30, PopupArt::kInk, [target] {
         if (UIWorkingRoom* r = target.Get()) r->OpenShop();
     });
     return room;
@@ -166,7 +164,7 @@ UIWorkingRoom* WorkRoomBuilder::BuildPanel(GameObject* canvas) {
 UIMailButton* WorkRoomBuilder::BuildMail(GameObject* canvas, GameObject* sideButtons) {
     GameObject* window = nullptr;
     GameObject* letter = Panel(canvas, "MailLetter", {600, 560}, "Mail_Title", window);
-    engine::Text* text = UiBuilder::AddText(UiBuilder::Fill(window, "Text", 48, 120, 48, 110), "", 30, kInk,
+    engine::Text* text = UiBuilder::AddText(UiBuilder::Fill(window, "Text", 48, 120, 48, 110), "", 30, PopupArt::kInk,
                                             engine::TextAnchor::UpperLeft);
     text->SetLineSpacing(1.2f);
 
@@ -180,7 +178,7 @@ UIMailButton* WorkRoomBuilder::BuildMail(GameObject* canvas, GameObject* sideBut
     mail->_letterText = text;
     *target = mail;
     UiBuilder::AddButton(UiBuilder::Node(window, "OK", {0.5f, 0}, {0, 30}, {220, 80}, {0.5f, 0}), PopupArt::kButtonYellow,
-                         UiBuilder::Local("CommonPopup_Button_Confirm"), 30, kInk, [target] {
+                         UiBuilder::Local("CommonPopup_Button_Confirm"), 30, PopupArt::kInk, [target] {
                              if (UIMailButton* m = target->Get()) m->Close();
                          });
     return mail;
