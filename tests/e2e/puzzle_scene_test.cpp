@@ -39,6 +39,14 @@ protected:
     }
     static GameManager& Gm() { return *GameManager::Instance(); }
     static GridItemManager& Grid() { return *GridItemManager::Instance(); }
+    // From the logo's puzzle button into free play, before its "Play".
+    void OpenFreePlay() {
+        Start();
+        Game().Frames(2);
+        Game().Tap("MergeGame");
+        ASSERT_TRUE(Game().StepUntil([] { return GameSession::InScene(game::MergeGameScene::kName); }, 3));
+        Game().Frames(1);
+    }
     // Draws the first chain the board holds; the points it scored.
     int MergeAChain() {
         const int before = Gm().Score().Score();
@@ -125,12 +133,8 @@ TEST_F(PuzzleSceneTest, FromMainThroughTheMenuARoundOfPlayAndBackToMain) {
 }
 
 TEST_F(PuzzleSceneTest, FromTheLogoIntoFreePlayAndBackToTheLogo) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenFreePlay());
     GameSession& game = Game();
-    game.Frames(2);
-    game.Tap("MergeGame");
-    ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::MergeGameScene::kName); }, 3));
-    game.Frames(1);
     Shot("free_start");
     game.Tap("Play");
     EXPECT_GT(MergeAChain(), 0);
@@ -145,12 +149,8 @@ TEST_F(PuzzleSceneTest, FromTheLogoIntoFreePlayAndBackToTheLogo) {
 }
 
 TEST_F(PuzzleSceneTest, TheMovesAreHeardUntilTheSoundIsSwitchedOff) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(OpenFreePlay());
     GameSession& game = Game();
-    game.Frames(2);
-    game.Tap("MergeGame");
-    ASSERT_TRUE(game.StepUntil([] { return GameSession::InScene(game::MergeGameScene::kName); }, 3));
-    game.Frames(1);
     game.Tap("Play");
     const auto heard = [&game](const std::string& name) {
         const std::vector<std::string> played = game.Speakers().PlayedNames();
