@@ -1,6 +1,7 @@
 #include "engine/render/sprite_provider.h"
 
 #include <algorithm>
+#include <mutex>
 #include <regex>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite_workers.h"
 
 namespace engine {
 
@@ -27,7 +29,9 @@ struct PatternGenerator {
     SpriteProvider::Generator generator;
 };
 
+// The generators are registered before any drawing; the maps are shared with the sprite workers.
 struct Registry {
+    std::mutex mutex;
     std::vector<PrefixGenerator> prefixes; // longest first, then registration order
     std::vector<PatternGenerator> patterns;
     // Path -> drawn sprite, or null when no generator draws it.
@@ -36,6 +40,7 @@ struct Registry {
     std::unordered_map<std::uint64_t, SpritePtr> greyscale;
     std::unordered_set<std::string> loggedMissing;
     std::unordered_set<std::string> drawnLate;
+    std::unordered_set<std::string> drawnAtUse;
 };
 
 Registry& Get() {
@@ -43,15 +48,26 @@ Registry& Get() {
     return registry;
 }
 
+// Set while this thread draws ahead of a frame (a worker, or a load's step through the workers).
+thread_local bool tDrawingAhead = false;
+
 // A scene is on screen and no load runs: the frame being made waits for this drawing.
 bool DrawingIsLate() {
-    return RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+    return !tDrawingAhead && RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() &&
+           !SceneManager::ActiveSceneName().empty();
 }
 
-void NoteLate(const std::string& path) {
-    if (!DrawingIsLate() || !Get().drawnLate.insert(path).second) return;
-    Log::Warning("sprite \"" + path + "\" drawn late, in scene \"" + SceneManager::ActiveSceneName() +
-                 "\" after it became active; its load should prepare it");
+// A frame drew `path`: one the workers had queued was wanted before they reached it; any other
+// should have been prepared by the load.
+void NoteFrameDrawing(const std::string& path, bool claimed) {
+    Registry& r = Get();
+    {
+        const std::lock_guard lock(r.mutex);
+        if (!(claimed ? r.drawnAtUse : r.drawnLate).insert(path).second) return;
+    }
+    const std::string scene = "\" in scene \"" + SceneManager::ActiveSceneName() + "\"";
+    if (claimed) Log::Info("sprite \"" + path + "\" drawn at its first use, before the workers reached it" + scene);
+    else Log::Warning("sprite \"" + path + "\" drawn late" + scene + " after it became active; its load should prepare it");
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
@@ -85,14 +101,27 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
     Registry& r = Get();
     std::string key(path);
-    if (auto it = r.found.find(key); it != r.found.end()) return it->second;
+    {
+        const std::lock_guard lock(r.mutex);
+        if (auto it = r.found.find(key); it != r.found.end()) return it->second;
+    }
+    const bool late = DrawingIsLate();
+    const bool claimed = late && SpriteWorkers::Claim(key);
     SpritePtr sprite;
     if (auto art = Generate(path)) {
-        NoteLate(key);
+        if (late) NoteFrameDrawing(key, claimed);
         sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
     }
-    r.found.emplace(std::move(key), sprite);
-    return sprite;
+    // Another thread may have drawn the same path meanwhile: the first drawing stays.
+    const std::lock_guard lock(r.mutex);
+    return r.found.emplace(std::move(key), std::move(sprite)).first->second;
+}
+
+void SpriteProvider::DrawAhead(std::string_view path) {
+    const bool outer = tDrawingAhead;
+    tDrawingAhead = true;
+    (void)Find(path);
+    tDrawingAhead = outer;
 }
 
 SpritePtr SpriteProvider::Load(std::string_view path) {
@@ -100,6 +129,7 @@ SpritePtr SpriteProvider::Load(std::string_view path) {
     if (SpritePtr sprite = Find(path)) return sprite;
     Registry& r = Get();
     std::string key(path);
+    const std::lock_guard lock(r.mutex);
     if (auto it = r.placeholders.find(key); it != r.placeholders.end()) return it->second;
     if (r.loggedMissing.insert(key).second) Log::Warning("sprite \"" + key + "\" has no generator; drawing a placeholder");
     SpritePtr placeholder = std::make_shared<const Sprite>(key, PlaceholderArt(), true);
@@ -110,7 +140,10 @@ SpritePtr SpriteProvider::Load(std::string_view path) {
 SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
     Registry& r = Get();
-    if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
+    {
+        const std::lock_guard lock(r.mutex);
+        if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
+    }
     SpriteArt art{sprite->Image(), sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
     Rgba8* pixels = art.image.Data();
     const std::size_t count = static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height());
@@ -120,20 +153,33 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
         pixels[i] = {grey, grey, grey, p.a};
     }
     SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder());
-    r.greyscale.emplace(sprite->Id(), grey);
-    return grey;
+    const std::lock_guard lock(r.mutex);
+    return r.greyscale.emplace(sprite->Id(), std::move(grey)).first->second;
 }
 
-std::size_t SpriteProvider::LateDrawCount() { return Get().drawnLate.size(); }
+std::size_t SpriteProvider::LateDrawCount() {
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
+    return r.drawnLate.size();
+}
+
+std::size_t SpriteProvider::DrawnAtUseCount() {
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
+    return r.drawnAtUse.size();
+}
 
 std::size_t SpriteProvider::CachedCount() {
-    const Registry& r = Get();
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
            r.placeholders.size();
 }
 
 void SpriteProvider::ClearCache() {
+    SpriteWorkers::Cancel();
     Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
     r.found.clear();
     r.placeholders.clear();
     r.greyscale.clear();
@@ -142,10 +188,12 @@ void SpriteProvider::ClearCache() {
 void SpriteProvider::ClearRegistry() {
     ClearCache();
     Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
     r.prefixes.clear();
     r.patterns.clear();
     r.loggedMissing.clear();
     r.drawnLate.clear();
+    r.drawnAtUse.clear();
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {

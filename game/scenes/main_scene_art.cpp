@@ -50,9 +50,29 @@ void AddStageMonsters(std::vector<std::string>& paths, int stage) {
     }
 }
 
+void AddStages(std::vector<std::string>& paths, int first, int last) {
+    for (int stage = std::max(1, first); stage <= last; ++stage) {
+        AddStageMonsters(paths, stage);
+        if (std::string back = BattlefieldBackdrop::BackgroundOf(stage); !back.empty()) paths.push_back(std::move(back));
+    }
+}
+
+void AddMercenary(std::vector<std::string>& paths, eMercenary type) {
+    const std::string_view member = EnumNames<eMercenary>::members[static_cast<std::size_t>(type)].name;
+    paths.push_back(MercenaryIcon(member));
+    paths.push_back(MercenarySprite(member));
+    paths.push_back(MercenaryAttackSprite(member));
+}
+
+template <typename Visit>
+void ForEachMercenary(Visit visit) {
+    for (int m = static_cast<int>(eMercenary::Gladiator01); m <= static_cast<int>(eMercenary::Wizard01); ++m)
+        visit(static_cast<eMercenary>(m));
+}
+
 } // namespace
 
-std::vector<std::string> MainSceneArt::FirstSeconds() {
+std::vector<std::string> MainSceneArt::FirstSecond() {
     const SaveData* save = SaveData::instance();
     const GameDataManager* data = GameDataManager::instance();
     std::vector<std::string> paths;
@@ -63,31 +83,14 @@ std::vector<std::string> MainSceneArt::FirstSeconds() {
     if (const WeaponData* view = data->GetWeaponData(save->viewWeapon)) AddHero(paths, kHeroWeaponData, view->Weapon_Resource_Image);
     if (const WeaponData* weapon = data->GetWeaponData(save->myWeapon)) paths.push_back(weapon->Material_Icon_Image);
 
-    // The weapon book and the level-up popup show any level's icon.
-    for (int level = 1; level <= kWeaponCount; ++level)
-        if (const WeaponData* weapon = data->GetWeaponData(level)) paths.push_back(weapon->Weapon_Icon_Image);
-
     // A boss not beaten in time sends the battle a stage back.
-    for (int stage = std::max(1, save->Stage - 1); stage <= save->Stage + kStagesAhead; ++stage) {
-        AddStageMonsters(paths, stage);
-        if (std::string back = BattlefieldBackdrop::BackgroundOf(stage); !back.empty()) paths.push_back(std::move(back));
-    }
+    AddStages(paths, save->Stage - 1, save->Stage + 1);
 
-    for (int m = static_cast<int>(eMercenary::Gladiator01); m <= static_cast<int>(eMercenary::Wizard01); ++m) {
-        const std::string_view member = EnumNames<eMercenary>::members[static_cast<std::size_t>(m)].name;
-        paths.push_back(MercenaryIcon(member));
-        paths.push_back(MercenarySprite(member));
-        paths.push_back(MercenaryAttackSprite(member));
-    }
-
-    // My room is made from its template whenever it opens: its costume list.
-    for (int i = 0; i < kCostumeCount; ++i) {
-        paths.push_back(HairIcon(i));
-        paths.push_back(ClothIcon(i));
-    }
-    paths.emplace_back(kSlotLocked);
-    // The work room's products.
-    for (int i = 0; i < kMaterialCount; ++i) paths.push_back(MaterialIcon(i));
+    // The battle grants the mercenaries of the stages reached as it starts.
+    ForEachMercenary([&](eMercenary type) {
+        const MercenaryResourceData* resource = data->GetMercenaryResourceData(type);
+        if (save->DicMercenaryData[type] > 0 || (resource && resource->AbleStage <= save->Stage + 1)) AddMercenary(paths, type);
+    });
 
     for (const EffectFamily& effect : kEffects)
         for (int f = 0; f < effect.frames; ++f) paths.push_back(Effect(effect.name, f));
@@ -97,6 +100,31 @@ std::vector<std::string> MainSceneArt::FirstSeconds() {
     paths.push_back(UIDialog::HairFrontPath(save->CurrentSelectHair));
     for (const Emotion face : {Emotion::BASE, Emotion::ANGRY, Emotion::SAD, Emotion::SHY, Emotion::SMILE})
         paths.push_back(UIDialog::FacePath(face));
+    return paths;
+}
+
+std::vector<std::string> MainSceneArt::Later() {
+    const SaveData* save = SaveData::instance();
+    const GameDataManager* data = GameDataManager::instance();
+    std::vector<std::string> paths;
+    if (!save || !data) return paths;
+
+    AddStages(paths, save->Stage + 2, save->Stage + kStagesAhead);
+
+    // The weapon book and the level-up popup show any level's icon.
+    for (int level = 1; level <= kWeaponCount; ++level)
+        if (const WeaponData* weapon = data->GetWeaponData(level)) paths.push_back(weapon->Weapon_Icon_Image);
+
+    ForEachMercenary([&](eMercenary type) { AddMercenary(paths, type); });
+
+    // My room is made from its template whenever it opens: its costume list.
+    for (int i = 0; i < kCostumeCount; ++i) {
+        paths.push_back(HairIcon(i));
+        paths.push_back(ClothIcon(i));
+    }
+    paths.emplace_back(kSlotLocked);
+    // The work room's products.
+    for (int i = 0; i < kMaterialCount; ++i) paths.push_back(MaterialIcon(i));
     return paths;
 }
 
