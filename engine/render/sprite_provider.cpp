@@ -1,6 +1,7 @@
 #include "engine/render/sprite_provider.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <regex>
 #include <unordered_map>
@@ -32,6 +33,8 @@ struct PatternGenerator {
 // The generators are registered before any drawing; the maps are shared with the sprite workers.
 struct Registry {
     std::mutex mutex;
+    std::condition_variable drawn;
+    std::unordered_set<std::string> drawing; // paths a thread is drawing now
     std::vector<PrefixGenerator> prefixes; // longest first, then registration order
     std::vector<PatternGenerator> patterns;
     // Path -> drawn sprite, or null when no generator draws it.
@@ -101,19 +104,28 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
     Registry& r = Get();
     std::string key(path);
-    {
-        const std::lock_guard lock(r.mutex);
-        if (auto it = r.found.find(key); it != r.found.end()) return it->second;
-    }
+    std::unique_lock lock(r.mutex);
+    if (auto it = r.found.find(key); it != r.found.end()) return it->second;
     const bool late = DrawingIsLate();
-    const bool claimed = late && SpriteWorkers::Claim(key);
+    if (r.drawing.contains(key)) {
+        // Another thread draws it: wait for that drawing rather than make a second.
+        r.drawn.wait(lock, [&] { return !r.drawing.contains(key); });
+        SpritePtr sprite = r.found[key];
+        lock.unlock();
+        if (late && sprite) NoteFrameDrawing(key, true);
+        return sprite;
+    }
+    r.drawing.insert(key);
+    lock.unlock();
+    const bool claimed = SpriteWorkers::Claim(key);
     SpritePtr sprite;
     if (auto art = Generate(path)) {
         if (late) NoteFrameDrawing(key, claimed);
         sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
     }
-    // Another thread may have drawn the same path meanwhile: the first drawing stays.
-    const std::lock_guard lock(r.mutex);
+    lock.lock();
+    r.drawing.erase(key);
+    r.drawn.notify_all();
     return r.found.emplace(std::move(key), std::move(sprite)).first->second;
 }
 

@@ -17,15 +17,35 @@ unsigned DefaultThreads() {
     return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, 4u);
 }
 
+// Paths in order, each at most once; one taken off out of turn (claimed) is skipped later.
+struct Queue {
+    std::deque<std::string> order;
+    std::unordered_set<std::string> waiting;
+
+    void Add(const std::string& path) {
+        if (waiting.insert(path).second) order.push_back(path);
+    }
+    bool Take(std::string& path) {
+        while (!order.empty()) {
+            path = std::move(order.front());
+            order.pop_front();
+            if (waiting.erase(path) > 0) return true;
+        }
+        return false;
+    }
+    void Clear() {
+        order.clear();
+        waiting.clear();
+    }
+};
+
 struct Pool {
     std::mutex mutex;
     std::condition_variable work;     // workers wait for paths
     std::condition_variable finished; // callers wait for drawings
-    std::deque<std::string> urgent;   // DrawNow's, before any background path
-    std::deque<std::string> background;
-    std::unordered_set<std::string> queued; // background paths neither drawn nor claimed
+    Queue urgent;
+    Queue background;
     std::unordered_multiset<std::string> inHand;
-    std::size_t urgentLeft = 0;
     std::size_t backgroundInHand = 0;
     std::vector<std::thread> threads;
     unsigned wanted = DefaultThreads();
@@ -34,8 +54,8 @@ struct Pool {
     ~Pool() {
         {
             const std::lock_guard lock(mutex);
-            background.clear();
-            queued.clear();
+            urgent.Clear();
+            background.Clear();
         }
         Stop();
     }
@@ -55,38 +75,26 @@ struct Pool {
         while (threads.size() < wanted) threads.emplace_back([this] { Run(); });
     }
 
-    // Takes the next path (urgent first); false when stopping. Holds `lock`.
-    bool Next(std::unique_lock<std::mutex>& lock, std::string& path, bool& isUrgent) {
-        for (;;) {
-            work.wait(lock, [this] { return stopping || !urgent.empty() || !background.empty(); });
-            if (stopping) return false;
-            isUrgent = !urgent.empty();
-            std::deque<std::string>& from = isUrgent ? urgent : background;
-            path = std::move(from.front());
-            from.pop_front();
-            if (isUrgent || queued.erase(path) > 0) break; // else claimed or cancelled meanwhile
-        }
+    // Draws `path` with `lock` released.
+    void Draw(std::unique_lock<std::mutex>& lock, const std::string& path, bool fromBackground) {
         inHand.insert(path);
-        if (!isUrgent) ++backgroundInHand;
-        return true;
-    }
-
-    void Done(const std::string& path, bool isUrgent) {
+        if (fromBackground) ++backgroundInHand;
+        lock.unlock();
+        SpriteProvider::DrawAhead(path);
+        lock.lock();
         inHand.erase(inHand.find(path));
-        if (isUrgent) --urgentLeft;
-        else --backgroundInHand;
+        if (fromBackground) --backgroundInHand;
         finished.notify_all();
     }
 
     void Run() {
         std::unique_lock lock(mutex);
         std::string path;
-        bool isUrgent = false;
-        while (Next(lock, path, isUrgent)) {
-            lock.unlock();
-            SpriteProvider::DrawAhead(path);
-            lock.lock();
-            Done(path, isUrgent);
+        for (;;) {
+            work.wait(lock, [this] { return stopping || !urgent.waiting.empty() || !background.waiting.empty(); });
+            if (stopping) return;
+            if (urgent.Take(path)) Draw(lock, path, false);
+            else if (background.Take(path)) Draw(lock, path, true);
         }
     }
 };
@@ -108,53 +116,55 @@ void SpriteWorkers::SetThreads(unsigned threads) {
 
 unsigned SpriteWorkers::Threads() { return Get().wanted; }
 
+void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
+    Pool& pool = Get();
+    const std::lock_guard lock(pool.mutex);
+    pool.StartIfNeeded();
+    for (const std::string& path : paths) pool.urgent.Add(path);
+    pool.work.notify_all();
+}
+
 void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
+    DrawSoon(paths);
     Pool& pool = Get();
     std::unique_lock lock(pool.mutex);
-    pool.StartIfNeeded();
-    pool.urgent.insert(pool.urgent.end(), paths.begin(), paths.end());
-    pool.urgentLeft += paths.size();
-    pool.work.notify_all();
-    // This thread draws too rather than waiting idle.
-    while (!pool.urgent.empty()) {
-        std::string path = std::move(pool.urgent.front());
-        pool.urgent.pop_front();
-        pool.inHand.insert(path);
-        lock.unlock();
-        SpriteProvider::DrawAhead(path);
-        lock.lock();
-        pool.Done(path, true);
-    }
-    pool.finished.wait(lock, [&pool] { return pool.urgentLeft == 0; });
+    const auto any = [&paths](const std::unordered_set<std::string>& set) {
+        return std::any_of(paths.begin(), paths.end(), [&set](const std::string& path) { return set.contains(path); });
+    };
+    // This thread draws too, from the front, where these paths are.
+    std::string path;
+    while (any(pool.urgent.waiting) && pool.urgent.Take(path)) pool.Draw(lock, path, false);
+    lock.unlock();
+    // A look-up each, or a wait for a drawing another thread has in hand.
+    for (const std::string& drawn : paths) SpriteProvider::DrawAhead(drawn);
 }
 
 void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
     Pool& pool = Get();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
-    for (const std::string& path : paths)
-        if (pool.queued.insert(path).second) pool.background.push_back(path);
+    for (const std::string& path : paths) pool.background.Add(path);
     pool.work.notify_all();
 }
 
 std::size_t SpriteWorkers::Pending() {
     Pool& pool = Get();
     const std::lock_guard lock(pool.mutex);
-    return pool.queued.size() + pool.backgroundInHand;
+    return pool.background.waiting.size() + pool.backgroundInHand;
 }
 
 void SpriteWorkers::Wait() {
     Pool& pool = Get();
     std::unique_lock lock(pool.mutex);
     if (pool.threads.empty()) return;
-    pool.finished.wait(lock, [&pool] { return pool.queued.empty() && pool.backgroundInHand == 0; });
+    pool.finished.wait(lock, [&pool] { return pool.background.waiting.empty() && pool.backgroundInHand == 0; });
 }
 
 void SpriteWorkers::Cancel() {
     Pool& pool = Get();
     std::unique_lock lock(pool.mutex);
-    pool.background.clear();
-    pool.queued.clear();
+    pool.urgent.Clear();
+    pool.background.Clear();
     pool.finished.wait(lock, [&pool] { return pool.inHand.empty(); });
 }
 
@@ -162,9 +172,9 @@ bool SpriteWorkers::Claim(std::string_view path) {
     Pool& pool = Get();
     const std::lock_guard lock(pool.mutex);
     const std::string key(path);
-    if (pool.queued.erase(key) == 0 && !pool.inHand.contains(key)) return false;
-    pool.finished.notify_all(); // the queue may be empty now
-    return true;
+    const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;
+    if (claimed) pool.finished.notify_all(); // the background may be empty now
+    return claimed;
 }
 
 } // namespace engine

@@ -1,12 +1,13 @@
 #pragma once
 // Sprites drawn on worker threads into the provider's cache. The generators are pure
-// computation on their own canvases, so several run at once; the provider's cache is shared
-// under its lock and the first drawing of a path is kept (every drawing of a path is the same).
+// computation on their own canvases, so several run at once; the provider draws each path once
+// (a thread asking for a path another draws waits for it).
 //
-// DrawNow draws a list before it returns, on the workers and the calling thread (a load's art).
-// DrawInBackground queues a list the workers draw while frames go on (art the scene shows later:
-// menus, books). A frame that asks for a queued sprite before a worker reached it draws it
-// itself: counted (SpriteProvider::DrawnAtUseCount) and logged once per path, not as late.
+// DrawSoon queues a list ahead of everything else (a load's art, while the scene builds) and
+// DrawNow returns once its list is drawn, the calling thread drawing too. DrawInBackground
+// queues a list the workers draw while frames go on (art the scene shows later: menus, books).
+// A frame that asks for a queued sprite before a worker reached it draws it itself: counted
+// (SpriteProvider::DrawnAtUseCount) and logged once per path, not as late.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,24 +17,24 @@ namespace engine {
 
 class SpriteWorkers {
 public:
-    // Worker threads from now on (started on first use); 0 leaves DrawNow to the calling thread
-    // and the background queue undrawn until a frame asks. Default: one fewer than the
-    // processors, at least 1, at most 4.
+    // Worker threads from now on (started on first use); with 0 only DrawNow's caller draws and
+    // the background queue waits for frames to ask. Default: one fewer than the processors, at
+    // least 1, at most 4.
     static void SetThreads(unsigned threads);
     static unsigned Threads();
 
+    static void DrawSoon(const std::vector<std::string>& paths);
     static void DrawNow(const std::vector<std::string>& paths);
     static void DrawInBackground(const std::vector<std::string>& paths);
 
-    // Queued or in a worker's hands.
+    // Background paths queued or in a worker's hands.
     static std::size_t Pending();
     // Blocks until the background queue is drawn; returns at once with no workers.
     static void Wait();
-    // Drops the queue and waits for the sprites in the workers' hands (before the cache clears).
+    // Drops both queues and waits for the sprites in the workers' hands (before the cache clears).
     static void Cancel();
 
-    // The provider, on a frame's miss: true when `path` was queued or being drawn, and takes it
-    // off the queue (the frame draws it).
+    // The provider, before it draws `path` itself: takes it off the queues; true when it was on one.
     static bool Claim(std::string_view path);
 };
 

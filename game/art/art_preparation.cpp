@@ -16,6 +16,8 @@ std::vector<std::function<void()>> ArtPreparation::Steps(std::vector<std::string
     const auto repeated = [&seen](const std::string& path) { return !seen.insert(path).second; };
     std::erase_if(now, repeated);
     std::erase_if(later, repeated);
+    // The workers start at once, while the scene builds; the steps wait for what is left.
+    engine::SpriteWorkers::DrawSoon(now);
     const std::size_t perStep = kSpritesPerStep * (engine::SpriteWorkers::Threads() + 1);
     std::vector<std::function<void()>> steps;
     for (std::size_t first = 0; first < now.size(); first += perStep) {
