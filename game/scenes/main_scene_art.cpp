@@ -7,9 +7,11 @@
 #include "game/battle/battlefield_backdrop.h"
 #include "game/battle/monster_factory.h"
 #include "game/battle/monster_looks.h"
+#include "game/data/e_enchant_level_data.h"
 #include "game/data/e_mercenary.h"
 #include "game/data/game_data_manager.h"
 #include "game/save/save_data.h"
+#include "game/scenes/popup_art.h"
 #include "game/ui/ui_dialog.h"
 
 namespace game {
@@ -57,11 +59,29 @@ void AddStages(std::vector<std::string>& paths, int first, int last) {
     }
 }
 
+std::string_view MemberName(eMercenary type) { return EnumNames<eMercenary>::members[static_cast<std::size_t>(type)].name; }
+
 void AddMercenary(std::vector<std::string>& paths, eMercenary type) {
-    const std::string_view member = EnumNames<eMercenary>::members[static_cast<std::size_t>(type)].name;
+    const std::string_view member = MemberName(type);
     paths.push_back(MercenaryIcon(member));
     paths.push_back(MercenarySprite(member));
     paths.push_back(MercenaryAttackSprite(member));
+}
+
+// The pieces the scene's build puts on screen and in its menus (handed to the workers before the
+// build, which then finds them drawn or being drawn).
+void AddInterface(std::vector<std::string>& paths) {
+    for (const std::string_view path :
+         {kBackgroundMenu, kBoardBack, kBoardCell, kBoardTrash, kBoardBuy, kMenuBar, kMenuTab, kMenuTabSelected, kBarBack, kBarHpFill,
+          kBarBossFill, kPanel, kPanelDark, kPopup, kPopupTitle, kDialogBox, kNamePlate, kSpeechBubble, kToast, kSlot, kSlotSelect,
+          kListRow, kTabOn, kTabOff, kButtonYellow, kButtonBlue, kButtonGreen, kButtonRed, kButtonGrey, kButtonClose, kButtonRound,
+          kToggleOn, kWitch, kIconGold, kIconGem, kIconWeaponBoxOpen, kIconBuffGold, kIconBuffExp, kIconBuffSpeed, kIconSetting,
+          kIconQuest, kIconMail, kIconBoss, kIconPuzzle, kIconGift, kIconSpeed3, kIconCheck, kIconClock, kIconLock, kIconSoundOff,
+          PopupArt::kGoodsBar})
+        paths.emplace_back(path);
+    for (const char* buff : {"BuffGold", "BuffExp", "BuffSpeed"}) paths.push_back("UI/Buff/" + std::string(buff));
+    for (const std::string_view menu : kMenuNames) paths.push_back(MenuIcon(menu));
+    for (const auto& kind : EnumNames<eEnchantLevelData>::members) paths.push_back(EnchantIcon(kind.name));
 }
 
 template <typename Visit>
@@ -78,6 +98,7 @@ std::vector<std::string> MainSceneArt::FirstSecond() {
     std::vector<std::string> paths;
     if (!save || !data) return paths;
 
+    AddInterface(paths);
     if (const ClothData* cloth = data->GetClothData(save->CurrentSelectCloth)) AddHero(paths, kHeroBodyData, cloth->ResourceIndex);
     if (const HairData* hair = data->GetHairData(save->CurrentSelectHair)) AddHero(paths, kHeroHairData, hair->ResourceIndex);
     if (const WeaponData* view = data->GetWeaponData(save->viewWeapon)) AddHero(paths, kHeroWeaponData, view->Weapon_Resource_Image);
@@ -86,8 +107,10 @@ std::vector<std::string> MainSceneArt::FirstSecond() {
     // A boss not beaten in time sends the battle a stage back.
     AddStages(paths, save->Stage - 1, save->Stage + 1);
 
-    // The battle grants the mercenaries of the stages reached as it starts.
+    // The battlefield is built with every mercenary's figure; the battle grants those of the
+    // stages reached as it starts.
     ForEachMercenary([&](eMercenary type) {
+        paths.push_back(MercenarySprite(MemberName(type)));
         const MercenaryResourceData* resource = data->GetMercenaryResourceData(type);
         if (save->DicMercenaryData[type] > 0 || (resource && resource->AbleStage <= save->Stage + 1)) AddMercenary(paths, type);
     });

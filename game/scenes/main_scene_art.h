@@ -1,6 +1,7 @@
 #pragma once
 // The art "Main" shows, from the player state and the tables as they are at its load.
-// FirstSecond is drawn in the load: the hero in the player's costume and weapon with every
+// FirstSecond is drawn in the load: the interface pieces its build uses (workers draw them while
+// it builds), every mercenary's figure, the hero in the player's costume and weapon with every
 // frame of its animations, the projectile, the battlefields and monsters of the stage before,
 // the current and the next (in their stage's look, with flash and icon), the mercenaries the
 // player has or reaches, every effect, and the player's portrait with each face a dialog can
