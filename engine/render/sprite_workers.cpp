@@ -87,14 +87,19 @@ struct Pool {
         finished.notify_all();
     }
 
+    // The background leaves half the workers free, so the frames it runs beside keep a processor.
+    bool BackgroundTurn() const {
+        return !background.waiting.empty() && backgroundInHand < std::max<std::size_t>(1, threads.size() / 2);
+    }
+
     void Run() {
         std::unique_lock lock(mutex);
         std::string path;
         for (;;) {
-            work.wait(lock, [this] { return stopping || !urgent.waiting.empty() || !background.waiting.empty(); });
+            work.wait(lock, [this] { return stopping || !urgent.waiting.empty() || BackgroundTurn(); });
             if (stopping) return;
             if (urgent.Take(path)) Draw(lock, path, false);
-            else if (background.Take(path)) Draw(lock, path, true);
+            else if (BackgroundTurn() && background.Take(path)) Draw(lock, path, true);
         }
     }
 };

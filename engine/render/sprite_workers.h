@@ -5,7 +5,8 @@
 //
 // DrawSoon queues a list ahead of everything else (a load's art, while the scene builds) and
 // DrawNow returns once its list is drawn, the calling thread drawing too. DrawInBackground
-// queues a list the workers draw while frames go on (art the scene shows later: menus, books).
+// queues a list the workers draw while frames go on (art the scene shows later: menus, books),
+// on at most half of them, so the frames keep a processor.
 // A frame that asks for a queued sprite before a worker reached it draws it itself: counted
 // (SpriteProvider::DrawnAtUseCount) and logged once per path, not as late.
 #include <cstddef>

@@ -81,7 +81,9 @@ void AddInterface(std::vector<std::string>& paths) {
         paths.emplace_back(path);
     for (const char* buff : {"BuffGold", "BuffExp", "BuffSpeed"}) paths.push_back("UI/Buff/" + std::string(buff));
     for (const std::string_view menu : kMenuNames) paths.push_back(MenuIcon(menu));
-    for (const auto& kind : EnumNames<eEnchantLevelData>::members) paths.push_back(EnchantIcon(kind.name));
+    // Each enchant page has three rows (attack, critical attack, critical chance) of six kinds.
+    for (const auto& kind : EnumNames<eEnchantLevelData>::members)
+        if (kind.value != eEnchantLevelData::Max && static_cast<int>(kind.value) % 6 < 3) paths.push_back(EnchantIcon(kind.name));
 }
 
 template <typename Visit>
