@@ -103,7 +103,9 @@ std::optional<Named> NameAndLook(std::string_view text) {
 std::optional<engine::SpriteArt> CopyOfDrawn(std::string_view name) {
     const engine::SpritePtr drawn = engine::SpriteProvider::Find(ArtPaths::MonsterSprite(name));
     if (!drawn) return std::nullopt;
-    return engine::SpriteArt{drawn->Image(), drawn->PixelsPerUnit(), drawn->Pivot(), drawn->Border()};
+    engine::SpriteArt copy{{}, drawn->PixelsPerUnit(), drawn->Pivot(), drawn->Border()};
+    drawn->ReadPixels([&](const engine::PixelImage& image) { copy.image = image; });
+    return copy;
 }
 
 } // namespace
