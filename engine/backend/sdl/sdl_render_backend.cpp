@@ -123,6 +123,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         CachedTexture& cached = it->second;
         if (added) {
             texture.sprite->ReadPixels([&](const PixelImage& pixels) {
+                if (!pixels.HasPixels()) return; // kept without pixels: nothing to draw
                 SDL_Surface* surface = SdlSurface::Wrap(pixels);
                 cached.texture = ScreenTexture(_renderer, surface, cached);
                 SDL_FreeSurface(surface);
@@ -164,6 +165,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     cached.height = height;
     cached.lastFrame = _frame;
     sprite.ReadPixels([&](const PixelImage& pixels) {
+        if (!pixels.HasPixels()) return;
         SDL_Surface* source = SdlSurface::Wrap(pixels);
         SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
