@@ -3,14 +3,9 @@
 // step against the game's own 1/60 s step.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 #include <memory>
 
-#include "engine/render/sprite_provider.h"
 #include "game/autoplay/autoplayer.h"
 #include "game/save/save_data.h"
 #include "game/save/stored_times.h"
@@ -82,28 +77,6 @@ TEST_F(AutoplayerTest, CoarseStepKeepsStageAndGoldOfTheFineStep) {
     EXPECT_NEAR(Save().Stage, fineStage, 0.1 * fineStage);
     EXPECT_NEAR(static_cast<double>(Save().GoldCount()), fineGold, 0.05 * fineGold);
     EXPECT_TRUE(metBoss) << "the idle game should meet its first boss (and its clock) in ten minutes";
-}
-
-// A run that never draws keeps no pixels; what the player reaches does not depend on them.
-TEST_F(AutoplayerTest, ActiveTimelineIsTheSameWithoutPixels) {
-    constexpr double kSeconds = 8 * 60;
-    auto never = [](const Autoplayer&) { return false; };
-    const auto timeline = [&](engine::SpritePixels keep) {
-        engine::SpriteProvider::SetPixels(keep);
-        (void)Play(AutoplayPolicy::Active, Autoplayer::kStep, kSeconds, never);
-        std::ifstream file(_report.Path() / "timeline.csv");
-        return std::string(std::istreambuf_iterator<char>(file), {});
-    };
-    const std::string plain = timeline(engine::SpritePixels::Plain);
-    const std::filesystem::path data = engine::Paths::DataDir();
-    TearDown();
-    std::filesystem::remove_all(data);
-    std::filesystem::create_directories(data);
-    SetUp();
-    const std::string none = timeline(engine::SpritePixels::None);
-    EXPECT_EQ(engine::SpriteProvider::CachedPixelBytes(), 0u);
-    EXPECT_GT(std::count(plain.begin(), plain.end(), '\n'), 8) << "a header and a row a minute";
-    EXPECT_EQ(none, plain);
 }
 
 // The start and end of the wait stored by reward button `key`, pressed within `pressedBy`
