@@ -44,6 +44,7 @@ struct Registry {
     std::unordered_set<std::string> loggedMissing;
     std::unordered_set<std::string> drawnLate;
     std::unordered_set<std::string> drawnAtUse;
+    SpritePixels keep = SpritePixels::Plain;
 };
 
 Registry& Get() {
@@ -116,12 +117,13 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
         return sprite;
     }
     r.drawing.insert(key);
+    const SpritePixels keep = r.keep;
     lock.unlock();
     const bool claimed = SpriteWorkers::Claim(key);
     SpritePtr sprite;
     if (auto art = Generate(path)) {
         if (late) NoteFrameDrawing(key, claimed);
-        sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+        sprite = std::make_shared<const Sprite>(key, std::move(*art), false, keep);
     }
     lock.lock();
     r.drawing.erase(key);
@@ -156,15 +158,16 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
         const std::lock_guard lock(r.mutex);
         if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
     }
-    SpriteArt art{sprite->Image(), sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    SpriteArt art{{}, sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    sprite->ReadPixels([&](const PixelImage& image) { art.image = image; });
     Rgba8* pixels = art.image.Data();
-    const std::size_t count = static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height());
+    const std::size_t count = art.image.HasPixels() ? static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height()) : 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Rgba8 p = pixels[i];
         const auto grey = static_cast<std::uint8_t>((299 * p.r + 587 * p.g + 114 * p.b + 500) / 1000);
         pixels[i] = {grey, grey, grey, p.a};
     }
-    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder());
+    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder(), Pixels());
     const std::lock_guard lock(r.mutex);
     return r.greyscale.emplace(sprite->Id(), std::move(grey)).first->second;
 }
@@ -179,6 +182,29 @@ std::size_t SpriteProvider::DrawnAtUseCount() {
     Registry& r = Get();
     const std::lock_guard lock(r.mutex);
     return r.drawnAtUse.size();
+}
+
+void SpriteProvider::SetPixels(SpritePixels keep) {
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
+    r.keep = keep;
+}
+
+SpritePixels SpriteProvider::Pixels() {
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
+    return r.keep;
+}
+
+std::size_t SpriteProvider::CachedPixelBytes() {
+    Registry& r = Get();
+    const std::lock_guard lock(r.mutex);
+    std::size_t bytes = 0;
+    for (const auto* map : {&r.found, &r.placeholders})
+        for (const auto& [path, sprite] : *map)
+            if (sprite) bytes += sprite->PixelBytes();
+    for (const auto& [id, sprite] : r.greyscale) bytes += sprite->PixelBytes();
+    return bytes;
 }
 
 std::size_t SpriteProvider::CachedCount() {
@@ -206,6 +232,7 @@ void SpriteProvider::ClearRegistry() {
     r.loggedMissing.clear();
     r.drawnLate.clear();
     r.drawnAtUse.clear();
+    r.keep = SpritePixels::Plain;
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {
