@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 
-unsigned DefaultThreads() {
+unsigned DefaultWorkerThreads() {
     const unsigned processors = std::thread::hardware_concurrency();
     return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, 4u);
 }
 
 // Paths in order, each at most once; one taken off out of turn (claimed) is skipped later.
-struct Queue {
+struct PathQueue {
     std::deque<std::string> order;
     std::unordered_set<std::string> waiting;
 
@@ -39,19 +39,19 @@ struct Queue {
     }
 };
 
-struct Pool {
+struct WorkerPool {
     std::mutex mutex;
     std::condition_variable work;     // workers wait for paths
     std::condition_variable finished; // callers wait for drawings
-    Queue urgent;
-    Queue background;
+    PathQueue urgent;
+    PathQueue background;
     std::unordered_multiset<std::string> inHand;
     std::size_t backgroundInHand = 0;
     std::vector<std::thread> threads;
-    unsigned wanted = DefaultThreads();
+    unsigned wanted = DefaultWorkerThreads();
     bool stopping = false;
 
-    ~Pool() {
+    ~WorkerPool() {
         {
             const std::lock_guard lock(mutex);
             urgent.Clear();
@@ -104,25 +104,25 @@ struct Pool {
     }
 };
 
-Pool& Get() {
+WorkerPool& Workers() {
     // The provider's cache is made first, so it outlives the workers that fill it.
     (void)SpriteProvider::CachedCount();
-    static Pool pool;
+    static WorkerPool pool;
     return pool;
 }
 
 } // namespace
 
 void SpriteWorkers::SetThreads(unsigned threads) {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     pool.Stop();
     pool.wanted = threads;
 }
 
-unsigned SpriteWorkers::Threads() { return Get().wanted; }
+unsigned SpriteWorkers::Threads() { return Workers().wanted; }
 
 void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.urgent.Add(path);
@@ -131,7 +131,7 @@ void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
 
 void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
     DrawSoon(paths);
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     std::unique_lock lock(pool.mutex);
     const auto any = [&paths](const std::unordered_set<std::string>& set) {
         return std::any_of(paths.begin(), paths.end(), [&set](const std::string& path) { return set.contains(path); });
@@ -145,7 +145,7 @@ void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
 }
 
 void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.background.Add(path);
@@ -153,20 +153,20 @@ void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
 }
 
 std::size_t SpriteWorkers::Pending() {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     const std::lock_guard lock(pool.mutex);
     return pool.background.waiting.size() + pool.backgroundInHand;
 }
 
 void SpriteWorkers::Wait() {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     std::unique_lock lock(pool.mutex);
     if (pool.threads.empty()) return;
     pool.finished.wait(lock, [&pool] { return pool.background.waiting.empty() && pool.backgroundInHand == 0; });
 }
 
 void SpriteWorkers::Cancel() {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     std::unique_lock lock(pool.mutex);
     pool.urgent.Clear();
     pool.background.Clear();
@@ -174,7 +174,7 @@ void SpriteWorkers::Cancel() {
 }
 
 bool SpriteWorkers::Claim(std::string_view path) {
-    Pool& pool = Get();
+    WorkerPool& pool = Workers();
     const std::lock_guard lock(pool.mutex);
     const std::string key(path);
     const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;

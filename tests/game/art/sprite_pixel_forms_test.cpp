@@ -29,7 +29,7 @@ class SpritePixelFormsTest : public MainBattleTest {};
 TEST_F(SpritePixelFormsTest, MainsArtHasTheSameShapeWithoutPixelsAndTheSamePixelsPacked) {
     LoadMain(1.0 / 60);
     Save().Stage = 70;
-    const std::vector<std::string> paths = MainSceneArt::FirstSeconds();
+    const std::vector<std::string> paths = MainSceneArt::All();
     ASSERT_GT(paths.size(), 100u);
     std::size_t plainBytes = 0, packedBytes = 0;
     for (const std::string& path : paths) {
