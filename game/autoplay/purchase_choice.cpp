@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-const GameDataManager& Data() { return *GameDataManager::instance(); }
+const GameDataManager& Tables() { return *GameDataManager::instance(); }
 
 void Consider(std::optional<PurchaseOption>& best, PurchaseOption option, double gain) {
     if (option.price <= 0 || gain <= 0) return;
@@ -103,8 +103,8 @@ namespace {
 
 std::optional<PurchaseOption> WeaponPurchase() {
     const SaveData& save = *SaveData::instance();
-    const WeaponData* bought = Data().GetWeaponData(MergeManager::PurchaseLevel(save.myWeapon));
-    if (!bought || save.myWeapon >= Data().MAX_WEAPON_COUNT()) return std::nullopt;
+    const WeaponData* bought = Tables().GetWeaponData(MergeManager::PurchaseLevel(save.myWeapon));
+    if (!bought || save.myWeapon >= Tables().MAX_WEAPON_COUNT()) return std::nullopt;
     Loadout next = Loadout::Current();
     const double dps = DamageModel::Dps(next);
     ++next.weapon;
