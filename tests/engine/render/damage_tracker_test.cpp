@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-namespace {
+namespace damage_tracker_test {
 
 constexpr int kWidth = 720, kHeight = 1280;
 
@@ -185,4 +185,4 @@ TEST(DamageTracker, APixelOutsideTheDamageIsCoveredByTheSameCommandsInTheSameOrd
     EXPECT_GT(partial, 100) << "most small edits are drawn in parts";
 }
 
-} // namespace
+} // namespace damage_tracker_test

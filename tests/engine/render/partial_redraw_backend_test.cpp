@@ -21,7 +21,7 @@
 using namespace engine;
 using engine::testing::SoftwareScreen;
 
-namespace {
+namespace partial_redraw_backend_test {
 
 // Colours and alpha that change from pixel to pixel, so any other sampling shows; translucent
 // pictures have runs of clear and of opaque pixels too, as glyphs and icons do.
@@ -147,4 +147,4 @@ TEST(PartialRedrawBackend, ACommandCutByTheRedrawnAreaLooksAsDrawnWhole) {
     }
 }
 
-} // namespace
+} // namespace partial_redraw_backend_test
