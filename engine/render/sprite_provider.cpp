@@ -47,7 +47,7 @@ struct Registry {
     SpritePixels keep = SpritePixels::Plain;
 };
 
-Registry& Get() {
+Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
@@ -64,7 +64,7 @@ bool DrawingIsLate() {
 // A frame drew `path`: one the workers had queued was wanted before they reached it; any other
 // should have been prepared by the load.
 void NoteFrameDrawing(const std::string& path, bool claimed) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     {
         const std::lock_guard lock(r.mutex);
         if (!(claimed ? r.drawnAtUse : r.drawnLate).insert(path).second) return;
@@ -75,7 +75,7 @@ void NoteFrameDrawing(const std::string& path, bool claimed) {
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     for (const PrefixGenerator& g : r.prefixes) {
         if (!path.starts_with(g.prefix)) continue;
         if (auto art = g.generator(path)) return art;
@@ -91,19 +91,19 @@ std::optional<SpriteArt> Generate(std::string_view path) {
 } // namespace
 
 void SpriteProvider::RegisterPrefix(std::string prefix, Generator generator) {
-    auto& prefixes = Get().prefixes;
+    auto& prefixes = TheRegistry().prefixes;
     const auto at = std::find_if(prefixes.begin(), prefixes.end(),
                                  [&](const PrefixGenerator& g) { return g.prefix.size() < prefix.size(); });
     prefixes.insert(at, {std::move(prefix), std::move(generator)});
 }
 
 void SpriteProvider::RegisterPattern(std::string_view pattern, Generator generator) {
-    Get().patterns.push_back({std::regex(pattern.begin(), pattern.end()), std::move(generator)});
+    TheRegistry().patterns.push_back({std::regex(pattern.begin(), pattern.end()), std::move(generator)});
 }
 
 SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
     std::unique_lock lock(r.mutex);
     if (auto it = r.found.find(key); it != r.found.end()) return it->second;
@@ -141,7 +141,7 @@ void SpriteProvider::DrawAhead(std::string_view path) {
 SpritePtr SpriteProvider::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (SpritePtr sprite = Find(path)) return sprite;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
     const std::lock_guard lock(r.mutex);
     if (auto it = r.placeholders.find(key); it != r.placeholders.end()) return it->second;
@@ -153,7 +153,7 @@ SpritePtr SpriteProvider::Load(std::string_view path) {
 
 SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     {
         const std::lock_guard lock(r.mutex);
         if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
@@ -173,31 +173,31 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
 }
 
 std::size_t SpriteProvider::LateDrawCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.drawnLate.size();
 }
 
 std::size_t SpriteProvider::DrawnAtUseCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.drawnAtUse.size();
 }
 
 void SpriteProvider::SetPixels(SpritePixels keep) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.keep = keep;
 }
 
 SpritePixels SpriteProvider::Pixels() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.keep;
 }
 
 std::size_t SpriteProvider::CachedPixelBytes() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     std::size_t bytes = 0;
     for (const auto* map : {&r.found, &r.placeholders})
@@ -208,7 +208,7 @@ std::size_t SpriteProvider::CachedPixelBytes() {
 }
 
 std::size_t SpriteProvider::CachedCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
            r.placeholders.size();
@@ -216,7 +216,7 @@ std::size_t SpriteProvider::CachedCount() {
 
 void SpriteProvider::ClearCache() {
     SpriteWorkers::Cancel();
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.found.clear();
     r.placeholders.clear();
@@ -225,7 +225,7 @@ void SpriteProvider::ClearCache() {
 
 void SpriteProvider::ClearRegistry() {
     ClearCache();
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.prefixes.clear();
     r.patterns.clear();

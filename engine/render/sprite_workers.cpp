@@ -104,7 +104,7 @@ struct Pool {
     }
 };
 
-Pool& Get() {
+Pool& ThePool() {
     // The provider's cache is made first, so it outlives the workers that fill it.
     (void)SpriteProvider::CachedCount();
     static Pool pool;
@@ -114,15 +114,15 @@ Pool& Get() {
 } // namespace
 
 void SpriteWorkers::SetThreads(unsigned threads) {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     pool.Stop();
     pool.wanted = threads;
 }
 
-unsigned SpriteWorkers::Threads() { return Get().wanted; }
+unsigned SpriteWorkers::Threads() { return ThePool().wanted; }
 
 void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.urgent.Add(path);
@@ -131,7 +131,7 @@ void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
 
 void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
     DrawSoon(paths);
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     const auto any = [&paths](const std::unordered_set<std::string>& set) {
         return std::any_of(paths.begin(), paths.end(), [&set](const std::string& path) { return set.contains(path); });
@@ -145,7 +145,7 @@ void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
 }
 
 void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.background.Add(path);
@@ -153,20 +153,20 @@ void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
 }
 
 std::size_t SpriteWorkers::Pending() {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     return pool.background.waiting.size() + pool.backgroundInHand;
 }
 
 void SpriteWorkers::Wait() {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     if (pool.threads.empty()) return;
     pool.finished.wait(lock, [&pool] { return pool.background.waiting.empty() && pool.backgroundInHand == 0; });
 }
 
 void SpriteWorkers::Cancel() {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     pool.urgent.Clear();
     pool.background.Clear();
@@ -174,7 +174,7 @@ void SpriteWorkers::Cancel() {
 }
 
 bool SpriteWorkers::Claim(std::string_view path) {
-    Pool& pool = Get();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     const std::string key(path);
     const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;
