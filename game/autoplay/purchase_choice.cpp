@@ -22,6 +22,7 @@ const GameDataManager& Data() { return *GameDataManager::instance(); }
 
 // A chance row of 0.05 % a level takes 20 levels to the next whole per cent.
 constexpr int kLevelsToAStep = 20;
+constexpr double kCompletionGain = 1e-9;
 
 void Consider(std::optional<PurchaseOption>& best, PurchaseOption option, double gain) {
     if (option.price <= 0 || gain <= 0) return;
@@ -59,7 +60,9 @@ std::optional<PurchaseOption> Best(bool gems, bool affordableOnly) {
         option.enchant = kind;
         option.gems = gems;
         option.price = offer->price;
-        Consider(best, option, gain / std::max(levels, 1) * chance);
+        // Levels that no longer change the damage (the last ones below a whole per cent) still
+        // complete the row: bought once nothing else adds anything.
+        Consider(best, option, std::max(gain / std::max(levels, 1), dps * kCompletionGain) * chance);
     }
     for (int m = 0; m < static_cast<int>(Loadout::kMercenaries) && PlayerHands::IsUnlocked(eLockContents::BottomMercenary); ++m) {
         const auto kind = static_cast<eMercenary>(m);

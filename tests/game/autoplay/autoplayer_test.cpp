@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "game/autoplay/autoplayer.h"
+#include "game/data/game_data_manager.h"
 #include "game/merge/board_save.h"
 #include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
@@ -104,7 +105,11 @@ TEST_F(AutoplayerTest, ActivePlayerPressesRewardButtonsTouchesTheWitchAndClaimsF
     const struct {
         std::string_view key;
         double wait;
-    } buttons[] = {{"GOLD_X2", 900}, {"EXP_X2", 900}, {"SPEED_UP", 600}, {"FREE_WEAPON_BOX", 7200}, {"FREE_GEM_BOX", 86400}};
+    } buttons[] = {{"GOLD_X2", 900},
+                   {"EXP_X2", 900},
+                   {"SPEED_UP", 600},
+                   {"FREE_WEAPON_BOX", GameDataManager::instance()->GetConstantsData("FreePetBoxGetCoolTime")->Value},
+                   {"FREE_GEM_BOX", 86400}};
     for (const auto& button : buttons) ExpectPressedAtTheStart(button.key, button.wait, 10, start);
 
     // The enchant quest finished (its goal is 10 taps); the witch comes at five minutes.
