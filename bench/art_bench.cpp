@@ -40,16 +40,23 @@ void DrawAll(const std::vector<std::string>& paths, benchmark::State& state) {
         if (!engine::SpriteProvider::Find(path)) state.SkipWithError(("no art for " + path).c_str());
 }
 
+// Arg 0: pixels kept plain (tests, tools); 1: packed, as a run that draws keeps them; 2: none,
+// as a run that never draws. `pixel_mb` is what the cache then holds.
 void BM_RegisterAndDrawMainScreen(benchmark::State& state) {
     const std::vector<std::string> paths = MainScreen();
+    const auto keep = static_cast<engine::SpritePixels>(state.range(0));
+    state.SetLabel(keep == engine::SpritePixels::Plain ? "plain" : keep == engine::SpritePixels::Packed ? "packed" : "none");
     for (auto _ : state) {
         engine::SpriteProvider::ClearRegistry();
+        engine::SpriteProvider::SetPixels(keep);
         game::RegisterGameArt();
         DrawAll(paths, state);
     }
     state.counters["sprites"] = static_cast<double>(paths.size());
+    state.counters["pixel_mb"] = static_cast<double>(engine::SpriteProvider::CachedPixelBytes()) / (1024.0 * 1024.0);
+    engine::SpriteProvider::SetPixels(engine::SpritePixels::Plain);
 }
-BENCHMARK(BM_RegisterAndDrawMainScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterAndDrawMainScreen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CachedMainScreen(benchmark::State& state) {
     const std::vector<std::string> paths = MainScreen();

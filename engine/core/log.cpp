@@ -15,7 +15,7 @@ struct LogState {
     bool quiet = false;
 };
 
-LogState& State() {
+LogState& Logging() {
     static LogState state;
     return state;
 }
@@ -33,7 +33,7 @@ const char* ToString(LogLevel level) {
 }
 
 void Log::Write(LogLevel level, std::string_view message) {
-    LogState& s = State();
+    LogState& s = Logging();
     if (level < s.minLevel) return;
     if (!s.quiet) std::cerr << "[" << ToString(level) << "] " << message << '\n';
     if (s.file.is_open()) {
@@ -43,18 +43,18 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (s.sink) s.sink(level, message);
 }
 
-void Log::SetMinLevel(LogLevel level) { State().minLevel = level; }
+void Log::SetMinLevel(LogLevel level) { Logging().minLevel = level; }
 
 void Log::SetFile(const std::filesystem::path& file) {
-    LogState& s = State();
+    LogState& s = Logging();
     if (s.file.is_open()) s.file.close();
     if (file.empty()) return;
     s.file.open(file, std::ios::app);
     if (!s.file.is_open()) Write(LogLevel::Warning, "cannot open log file " + file.string());
 }
 
-void Log::SetSink(Sink sink) { State().sink = std::move(sink); }
+void Log::SetSink(Sink sink) { Logging().sink = std::move(sink); }
 
-void Log::SetQuiet(bool quiet) { State().quiet = quiet; }
+void Log::SetQuiet(bool quiet) { Logging().quiet = quiet; }
 
 } // namespace engine

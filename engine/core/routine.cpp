@@ -1,6 +1,8 @@
 #include "engine/core/routine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <functional>
 #include <exception>
 #include <string>
 #include <vector>
@@ -247,6 +249,9 @@ void RoutineScheduler::Clear() {
     SchedulerState& s = State();
     for (std::uint32_t i = 0; i < s.entries.size(); ++i)
         if (s.entries[i].used && !s.entries[i].running) Free(i);
+    // Routines of one frame resume in slot order: the next world takes the lowest slots first,
+    // as in a new process, so a seeded game plays the same whatever ran before it.
+    std::sort(s.freeList.begin(), s.freeList.end(), std::greater<>());
 }
 
 } // namespace engine

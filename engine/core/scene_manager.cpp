@@ -9,13 +9,13 @@
 namespace engine {
 namespace {
 
-struct Entry {
+struct SceneEntry {
     SceneManager::Builder builder;
     SceneManager::Preparation prepare;
 };
 
 struct Registry {
-    std::map<std::string, Entry, std::less<>> builders;
+    std::map<std::string, SceneEntry, std::less<>> builders;
 };
 
 int loading = 0;
@@ -44,7 +44,7 @@ Registry& GetRegistry() {
     return registry;
 }
 
-const Entry* FindBuilder(std::string_view name) {
+const SceneEntry* FindBuilder(std::string_view name) {
     auto& builders = GetRegistry().builders;
     auto it = builders.find(name);
     if (it != builders.end()) return &it->second;
@@ -60,7 +60,7 @@ struct Staged {
 };
 
 // Builds the scene's objects without waking them.
-Staged Build(std::string_view name, const Entry& entry) {
+Staged Build(std::string_view name, const SceneEntry& entry) {
     World& world = World::Current();
     Staged staged{std::make_unique<Scene>(std::string(name)), {}, {}, 0};
     world.SetBuildTarget(staged.scene.get());
@@ -90,7 +90,7 @@ void Activate(Staged& staged) {
 } // namespace
 
 void SceneManager::Register(std::string name, Builder builder, Preparation prepare) {
-    GetRegistry().builders.insert_or_assign(std::move(name), Entry{std::move(builder), std::move(prepare)});
+    GetRegistry().builders.insert_or_assign(std::move(name), SceneEntry{std::move(builder), std::move(prepare)});
 }
 
 bool SceneManager::IsRegistered(std::string_view name) {
@@ -98,7 +98,7 @@ bool SceneManager::IsRegistered(std::string_view name) {
 }
 
 bool SceneManager::LoadScene(std::string_view name) {
-    const Entry* builder = FindBuilder(name);
+    const SceneEntry* builder = FindBuilder(name);
     if (!builder) return false;
     auto load = [name = std::string(name), builder] {
         const LoadStep step;
@@ -114,7 +114,7 @@ bool SceneManager::LoadScene(std::string_view name) {
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name) {
-    const Entry* builder = FindBuilder(name);
+    const SceneEntry* builder = FindBuilder(name);
     if (!builder) return nullptr;
     auto op = std::make_shared<AsyncOperation>();
     auto staged = std::make_shared<Staged>();

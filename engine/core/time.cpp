@@ -16,34 +16,34 @@ struct TimeState {
     int frameRateLimit = 0;
 };
 
-TimeState& State() {
+TimeState& Timing() {
     static TimeState state;
     return state;
 }
 
 } // namespace
 
-float Time::DeltaTime() { return State().delta; }
-float Time::UnscaledDeltaTime() { return State().unscaledDelta; }
-double Time::GameTime() { return State().gameTime; }
-double Time::UnscaledTime() { return State().unscaledTime; }
-float Time::TimeScale() { return State().scale; }
-void Time::SetTimeScale(float scale) { State().scale = std::max(0.0f, scale); }
-long long Time::FrameCount() { return State().frames; }
-int Time::TargetFrameRate() { return State().targetFrameRate; }
-void Time::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-int Time::FrameRateLimit() { return State().frameRateLimit; }
-void Time::SetFrameRateLimit(int framesPerSecond) { State().frameRateLimit = std::max(0, framesPerSecond); }
+float Time::DeltaTime() { return Timing().delta; }
+float Time::UnscaledDeltaTime() { return Timing().unscaledDelta; }
+double Time::GameTime() { return Timing().gameTime; }
+double Time::UnscaledTime() { return Timing().unscaledTime; }
+float Time::TimeScale() { return Timing().scale; }
+void Time::SetTimeScale(float scale) { Timing().scale = std::max(0.0f, scale); }
+long long Time::FrameCount() { return Timing().frames; }
+int Time::TargetFrameRate() { return Timing().targetFrameRate; }
+void Time::SetTargetFrameRate(int framesPerSecond) { Timing().targetFrameRate = framesPerSecond; }
+int Time::FrameRateLimit() { return Timing().frameRateLimit; }
+void Time::SetFrameRateLimit(int framesPerSecond) { Timing().frameRateLimit = std::max(0, framesPerSecond); }
 
 int Time::FrameRate() {
-    const TimeState& s = State();
+    const TimeState& s = Timing();
     if (s.frameRateLimit <= 0) return s.targetFrameRate;
     if (s.targetFrameRate <= 0) return s.frameRateLimit;
     return std::min(s.targetFrameRate, s.frameRateLimit);
 }
 
 void Time::Advance(double unscaledStep) {
-    TimeState& s = State();
+    TimeState& s = Timing();
     s.unscaledDelta = static_cast<float>(unscaledStep);
     s.delta = static_cast<float>(unscaledStep * s.scale);
     s.unscaledTime += unscaledStep;
@@ -51,6 +51,6 @@ void Time::Advance(double unscaledStep) {
     ++s.frames;
 }
 
-void Time::Reset() { State() = TimeState{}; }
+void Time::Reset() { Timing() = TimeState{}; }
 
 } // namespace engine

@@ -5,20 +5,20 @@
 
 namespace engine {
 namespace {
-InputSystem* gCurrent = nullptr;
+InputSystem* gInputSystem = nullptr;
 } // namespace
 
 InputSystem::InputSystem(World& world) : _world(world), _hook(world.AddHook(FramePhase::Input, [this] { Drain(); })) {
-    assert(!gCurrent && "one InputSystem at a time");
-    gCurrent = this;
+    assert(!gInputSystem && "one InputSystem at a time");
+    gInputSystem = this;
 }
 
 InputSystem::~InputSystem() {
     _world.RemoveHook(_hook);
-    gCurrent = nullptr;
+    gInputSystem = nullptr;
 }
 
-InputSystem* InputSystem::Current() { return gCurrent; }
+InputSystem* InputSystem::Current() { return gInputSystem; }
 
 void InputSystem::Enqueue(InputEvent event) { _queue.push_back(std::move(event)); }
 

@@ -34,22 +34,22 @@ void DeliverBoth(Collider2D* a, Collider2D* b, void (Handler::*callback)(Collide
     if (stillCurrent()) Deliver(b, *a, callback);
 }
 
-ContactSystem2D* gCurrent = nullptr;
+ContactSystem2D* gContactSystem = nullptr;
 
 } // namespace
 
 ContactSystem2D::ContactSystem2D(World& world)
     : _world(world), _hook(world.AddHook(FramePhase::Input, [this] { CheckContacts(); })) {
-    assert(!gCurrent && "one ContactSystem2D at a time");
-    gCurrent = this;
+    assert(!gContactSystem && "one ContactSystem2D at a time");
+    gContactSystem = this;
 }
 
 ContactSystem2D::~ContactSystem2D() {
     _world.RemoveHook(_hook);
-    gCurrent = nullptr;
+    gContactSystem = nullptr;
 }
 
-ContactSystem2D* ContactSystem2D::Current() { return gCurrent; }
+ContactSystem2D* ContactSystem2D::Current() { return gContactSystem; }
 
 void ContactSystem2D::EndContactsOf(const Collider2D& collider) {
     std::vector<Contact> ended;

@@ -6,9 +6,6 @@
 namespace engine {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 bool QuadContains(const Quad2D& quad, Vec2 p) {
     // Inside when the point is on the same side of every edge, whichever the winding.
     bool anyPositive = false, anyNegative = false;

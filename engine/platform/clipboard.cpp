@@ -10,7 +10,7 @@ struct ClipboardState {
     Clipboard::Platform platform;
 };
 
-ClipboardState& State() {
+ClipboardState& Board() {
     static ClipboardState state;
     return state;
 }
@@ -18,12 +18,12 @@ ClipboardState& State() {
 } // namespace
 
 void Clipboard::SetText(std::string_view text) {
-    State().own = std::string(text);
-    if (State().platform.set) State().platform.set(State().own);
+    Board().own = std::string(text);
+    if (Board().platform.set) Board().platform.set(Board().own);
 }
 
-std::string Clipboard::Text() { return State().platform.get ? State().platform.get() : State().own; }
+std::string Clipboard::Text() { return Board().platform.get ? Board().platform.get() : Board().own; }
 
-void Clipboard::SetPlatform(Platform platform) { State().platform = std::move(platform); }
+void Clipboard::SetPlatform(Platform platform) { Board().platform = std::move(platform); }
 
 } // namespace engine

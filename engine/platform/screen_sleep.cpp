@@ -10,7 +10,7 @@ struct SleepState {
     ScreenSleep::Switch platformSwitch;
 };
 
-SleepState& State() {
+SleepState& Sleep() {
     static SleepState state;
     return state;
 }
@@ -18,15 +18,15 @@ SleepState& State() {
 } // namespace
 
 void ScreenSleep::SetNeverSleep(bool neverSleep) {
-    State().neverSleep = neverSleep;
-    if (State().platformSwitch) State().platformSwitch(neverSleep);
+    Sleep().neverSleep = neverSleep;
+    if (Sleep().platformSwitch) Sleep().platformSwitch(neverSleep);
 }
 
-bool ScreenSleep::NeverSleep() { return State().neverSleep; }
+bool ScreenSleep::NeverSleep() { return Sleep().neverSleep; }
 
 void ScreenSleep::SetSwitch(Switch platformSwitch) {
-    State().platformSwitch = std::move(platformSwitch);
-    if (State().platformSwitch) State().platformSwitch(State().neverSleep);
+    Sleep().platformSwitch = std::move(platformSwitch);
+    if (Sleep().platformSwitch) Sleep().platformSwitch(Sleep().neverSleep);
 }
 
 } // namespace engine

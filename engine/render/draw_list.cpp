@@ -8,8 +8,6 @@ namespace engine {
 namespace {
 constexpr float kEpsilon = 0.01f;
 bool Near(float a, float b) { return std::abs(a - b) <= kEpsilon; }
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 } // namespace
 
 void DrawList::Clear() {

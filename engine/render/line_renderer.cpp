@@ -17,8 +17,6 @@ Vec2 Normalised(Vec2 v) {
 
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-
 } // namespace
 
 void LineRenderer::SetPosition(std::size_t index, Vec3 point) {

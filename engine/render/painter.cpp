@@ -10,7 +10,6 @@ namespace engine {
 namespace {
 
 float Length(Vec2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 float BoxDistance(Vec2 p, Vec2 centre, Vec2 half) {
     const float qx = std::abs(p.x - centre.x) - half.x;

@@ -36,6 +36,7 @@ struct Registry {
     std::unordered_map<std::uint64_t, SpritePtr> greyscale;
     std::unordered_set<std::string> loggedMissing;
     std::unordered_set<std::string> drawnLate;
+    SpritePixels keep = SpritePixels::Plain;
 };
 
 Registry& Get() {
@@ -89,7 +90,7 @@ SpritePtr SpriteProvider::Find(std::string_view path) {
     SpritePtr sprite;
     if (auto art = Generate(path)) {
         NoteLate(key);
-        sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+        sprite = std::make_shared<const Sprite>(key, std::move(*art), false, r.keep);
     }
     r.found.emplace(std::move(key), sprite);
     return sprite;
@@ -111,20 +112,35 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
     Registry& r = Get();
     if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
-    SpriteArt art{sprite->Image(), sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    SpriteArt art{{}, sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    sprite->ReadPixels([&](const PixelImage& image) { art.image = image; });
     Rgba8* pixels = art.image.Data();
-    const std::size_t count = static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height());
+    const std::size_t count = art.image.HasPixels() ? static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height()) : 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Rgba8 p = pixels[i];
         const auto grey = static_cast<std::uint8_t>((299 * p.r + 587 * p.g + 114 * p.b + 500) / 1000);
         pixels[i] = {grey, grey, grey, p.a};
     }
-    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder());
+    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder(), r.keep);
     r.greyscale.emplace(sprite->Id(), grey);
     return grey;
 }
 
 std::size_t SpriteProvider::LateDrawCount() { return Get().drawnLate.size(); }
+
+void SpriteProvider::SetPixels(SpritePixels keep) { Get().keep = keep; }
+
+SpritePixels SpriteProvider::Pixels() { return Get().keep; }
+
+std::size_t SpriteProvider::CachedPixelBytes() {
+    const Registry& r = Get();
+    std::size_t bytes = 0;
+    for (const auto* map : {&r.found, &r.placeholders})
+        for (const auto& [path, sprite] : *map)
+            if (sprite) bytes += sprite->PixelBytes();
+    for (const auto& [id, sprite] : r.greyscale) bytes += sprite->PixelBytes();
+    return bytes;
+}
 
 std::size_t SpriteProvider::CachedCount() {
     const Registry& r = Get();
@@ -146,6 +162,7 @@ void SpriteProvider::ClearRegistry() {
     r.patterns.clear();
     r.loggedMissing.clear();
     r.drawnLate.clear();
+    r.keep = SpritePixels::Plain;
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {

@@ -35,12 +35,19 @@ public:
     // A desaturated copy of `sprite`, cached with it (grey image effects).
     static SpritePtr Greyscale(const SpritePtr& sprite);
 
+    // How sprites drawn from now on keep their pixels: plain (the default), packed (a run that
+    // draws: textures hold what is drawn) or none (a run that never draws, sizes only).
+    static void SetPixels(SpritePixels keep);
+    static SpritePixels Pixels();
+
     static std::size_t CachedCount();
+    // Bytes the cached sprites' pixels take.
+    static std::size_t CachedPixelBytes();
     // Sprites drawn late since the registry was cleared (one per path).
     static std::size_t LateDrawCount();
     // Forgets cached sprites (the generators stay), so the next load draws again.
     static void ClearCache();
-    // Forgets generators, cache and the record of logged paths (tests).
+    // Forgets generators, cache and the record of logged paths, and keeps pixels plain (tests).
     static void ClearRegistry();
 
     // The placeholder's picture (tests and tools compare against it).

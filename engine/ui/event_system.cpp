@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-EventSystem* gCurrent = nullptr;
+EventSystem* gEventSystem = nullptr;
 
 template <typename... Interfaces>
 bool HasHandler(const GameObject& object) {
@@ -49,16 +49,16 @@ bool Execute(GameObject* target, Call&& call) {
 
 EventSystem::EventSystem(World& world, InputSystem& input)
     : _world(world), _input(input), _sink(input.AddSink([this](const InputEvent& e) { OnInput(e); })) {
-    assert(!gCurrent && "one EventSystem at a time");
-    gCurrent = this;
+    assert(!gEventSystem && "one EventSystem at a time");
+    gEventSystem = this;
 }
 
 EventSystem::~EventSystem() {
     _input.RemoveSink(_sink);
-    gCurrent = nullptr;
+    gEventSystem = nullptr;
 }
 
-EventSystem* EventSystem::Current() { return gCurrent; }
+EventSystem* EventSystem::Current() { return gEventSystem; }
 
 GameObject* EventSystem::Raycast(Vec2 screen) const {
     for (const Graphic* graphic : RenderQueue::GraphicsFrontToBack(_world))

@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-const GameDataManager& Data() { return *GameDataManager::instance(); }
+const GameDataManager& Tables() { return *GameDataManager::instance(); }
 
 // A chance row of 0.05 % a level takes 20 levels to the next whole per cent.
 constexpr int kLevelsToAStep = 20;
@@ -117,8 +117,8 @@ namespace {
 
 std::optional<PurchaseOption> WeaponPurchase() {
     const SaveData& save = *SaveData::instance();
-    const WeaponData* bought = Data().GetWeaponData(MergeManager::PurchaseLevel(save.myWeapon));
-    if (!bought || save.myWeapon >= Data().MAX_WEAPON_COUNT()) return std::nullopt;
+    const WeaponData* bought = Tables().GetWeaponData(MergeManager::PurchaseLevel(save.myWeapon));
+    if (!bought || save.myWeapon >= Tables().MAX_WEAPON_COUNT()) return std::nullopt;
     Loadout next = Loadout::Current();
     const double dps = DamageModel::Dps(next);
     ++next.weapon;

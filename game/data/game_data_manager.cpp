@@ -88,6 +88,10 @@ std::pair<bool, const MercenaryResourceData*> GameDataManager::IsOpenMercenary(i
     return {false, nullptr};
 }
 
+std::string GameDataManager::Localized(std::string_view stringID) {
+    return _instance ? _instance->GetStringData(stringID) : std::string(stringID);
+}
+
 std::string GameDataManager::GetStringData(std::string_view stringID) const {
     std::string StringData::*column = nullptr;
     switch (state) {

@@ -102,6 +102,8 @@ public:
     // "ERROR" for a language without a column. A key the table lacks is a data defect: it is
     // logged (once per key) and the key itself is shown so the gap is visible.
     std::string GetStringData(std::string_view stringID) const;
+    // GetStringData of the loaded tables; the key itself before they load.
+    static std::string Localized(std::string_view stringID);
 
 private:
     template <typename Costumes>

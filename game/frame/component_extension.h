@@ -5,11 +5,17 @@
 #include <utility>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 
 namespace game {
 
 class ComponentExtension {
 public:
+    // Shows or hides the object if it still lives.
+    static void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
+        if (engine::GameObject* target = object.Get()) target->SetActive(active);
+    }
+
     static engine::RoutineHandle RunDelayed(engine::Component* component, std::function<void()> action, float delay) {
         return component->RunAfter(delay, std::move(action));
     }

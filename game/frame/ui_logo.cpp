@@ -2,14 +2,11 @@
 
 #include <utility>
 
+#include "game/frame/component_extension.h"
 #include "game/frame/timed_scene_loader.h"
 
 namespace game {
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(active);
-}
 
 } // namespace
 
@@ -17,8 +14,8 @@ void UILogo::TouchToScreen() {
     // A second tap while loading would start a second background load of the same scene.
     if (_loadStarted) return;
     _loadStarted = true;
-    SetActive(_tapToScreen, false);
-    SetActive(_loading, true);
+    ComponentExtension::SetActive(_tapToScreen, false);
+    ComponentExtension::SetActive(_loading, true);
     StartRoutine(LoadScene("Main"));
 }
 

@@ -4,15 +4,12 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
+#include "game/frame/component_extension.h"
 #include "game/frame/platform_services.h"
 #include "game/ui/ui_common_popup.h"
 
 namespace game {
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(active);
-}
 
 UICommonPopup* Popup() {
     UICommonPopup* popup = UICommonPopup::instance();
@@ -31,7 +28,7 @@ std::optional<std::string> VersionCheckMgr::FindVersionMarker(std::string_view p
 void VersionCheckMgr::Start() {
     // A build without a store page has nothing to check against: no request, no message.
     const bool check = !isTestMode && !url.empty();
-    if (check) SetActive(_wwwLoading, true);
+    if (check) ComponentExtension::SetActive(_wwwLoading, true);
     if (engine::Text* text = _textVersion.Get()) text->SetText(version);
     if (!check) return;
     StartRoutine(CheckVersion());
@@ -44,7 +41,7 @@ engine::Routine VersionCheckMgr::CheckVersion() {
                                             [reply](const engine::HttpResponse& response) { *reply = response; });
     auto replied = [reply] { return reply->has_value(); };
     co_await engine::WaitUntil{replied};
-    SetActive(_wwwLoading, false);
+    ComponentExtension::SetActive(_wwwLoading, false);
     OnPageArrived(**reply);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/data/enchant_data.h"
 #include "game/data/game_data_manager.h"
+#include "game/frame/component_extension.h"
 #include "game/frame/util_string.h"
 #include "game/menus/enchant_offer.h"
 #include "game/menus/enchant_purchase.h"
@@ -22,21 +23,12 @@ namespace {
 
 constexpr int kQuestEnchantCount = 3; // NormalEnchantAttackCount
 
-std::string Local(std::string_view key) {
-    const GameDataManager* data = GameDataManager::instance();
-    return data ? data->GetStringData(key) : std::string(key);
-}
-
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
     if (engine::Text* label = text.Get()) label->SetText(value);
 }
 
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
-
 void Say(std::string_view key) {
-    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(Local(key), Emotion::BASE, nullptr);
+    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(GameDataManager::Localized(key), Emotion::BASE, nullptr);
 }
 
 std::string Value(const EnchantOffer& offer, float value) {
@@ -49,7 +41,7 @@ std::string Value(const EnchantOffer& offer, float value) {
 void UIEnchantItem::Redraw() {
     const std::optional<EnchantOffer> offer = EnchantOffer::Of(Type);
     if (!offer) return;
-    Refresh(Local(offer->data->Name), Value(*offer, offer->current), offer->isMax ? "-" : Value(*offer, offer->next),
+    Refresh(GameDataManager::Localized(offer->data->Name), Value(*offer, offer->current), offer->isMax ? "-" : Value(*offer, offer->next),
             offer->isMax ? "MAX" : std::to_string(offer->level), offer->isMax ? "-" : std::to_string(offer->price),
             offer->isChance, offer->chance, offer->isGem, offer->isMax);
 }
@@ -66,10 +58,10 @@ void UIEnchantItem::Refresh(const std::string& title, const std::string& before,
     SetText(PriceGem, price);
     SetText(PriceGold, price);
     SetText(RandomPer, MenuFormat::General(randomPer) + "%");
-    SetShown(ObjLv, !isRandom);
-    SetShown(ObjLvGroup, isRandom);
-    SetShown(BtnGem, isGem);
-    SetShown(BtnGold, !isGem);
+    ComponentExtension::SetActive(ObjLv, !isRandom);
+    ComponentExtension::SetActive(ObjLvGroup, isRandom);
+    ComponentExtension::SetActive(BtnGem, isGem);
+    ComponentExtension::SetActive(BtnGold, !isGem);
 }
 
 PurchaseResult UIEnchantItem::Attempt() {
@@ -78,7 +70,7 @@ PurchaseResult UIEnchantItem::Attempt() {
     // The draw is fixed at the press; a gem row's confirmation resolves with it.
     const int r = engine::Random::Below(100);
     if (offer->isMax) {
-        if (UIToastPopup* toast = toastPopup.Get()) toast->SetEnable(Local("ToastPopup_EnchantMax"));
+        if (UIToastPopup* toast = toastPopup.Get()) toast->SetEnable(GameDataManager::Localized("ToastPopup_EnchantMax"));
         engine::AudioController::Play("ERROR");
         return PurchaseResult::AtMax;
     }
@@ -87,7 +79,7 @@ PurchaseResult UIEnchantItem::Attempt() {
             const engine::Handle<UIEnchantItem> self(this);
             const eEnchantLevelData kind = Type;
             popup->ShowYesOrNoPopup(
-                Util_String::Format(Local("Gem_Enchant_Question"), {std::to_string(offer->price)}), "", "",
+                Util_String::Format(GameDataManager::Localized("Gem_Enchant_Question"), {std::to_string(offer->price)}), "", "",
                 [self, kind, r] {
                     const PurchaseResult result = EnchantPurchase::Buy(kind, r);
                     if (UIEnchantItem* item = self.Get()) item->Resolve(result);
@@ -127,7 +119,7 @@ void UIEnchantItem::Resolve(PurchaseResult result) {
         Say("MyRoom_ClothHairPopup_NoticeText_GoldLack");
         break;
     case PurchaseResult::AtMax:
-        if (UIToastPopup* toast = toastPopup.Get()) toast->SetEnable(Local("ToastPopup_EnchantMax"));
+        if (UIToastPopup* toast = toastPopup.Get()) toast->SetEnable(GameDataManager::Localized("ToastPopup_EnchantMax"));
         engine::AudioController::Play("ERROR");
         break;
     default:

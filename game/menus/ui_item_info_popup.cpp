@@ -16,11 +16,6 @@
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) {
-    const GameDataManager* data = GameDataManager::instance();
-    return data ? data->GetStringData(key) : std::string(key);
-}
-
 std::string BonusLines(const ItemData& item) {
     const std::pair<const char*, float> lines[] = {
         {"ClothHair_StatDescripton_AddAttack", item.AddAttack},
@@ -31,12 +26,12 @@ std::string BonusLines(const ItemData& item) {
         {"ClothHair_StatDescripton_MercenaryAddCriChance", item.MercenaryAddCriChance},
     };
     std::string text;
-    for (const auto& [key, bonus] : lines) text += Util_String::Format(Local(key), {MenuFormat::General(bonus)}) + "\n";
+    for (const auto& [key, bonus] : lines) text += Util_String::Format(GameDataManager::Localized(key), {MenuFormat::General(bonus)}) + "\n";
     return text;
 }
 
 void Say(std::string_view key, Emotion emotion) {
-    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(Local(key), emotion, nullptr);
+    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(GameDataManager::Localized(key), emotion, nullptr);
 }
 
 // The refusal line of a purchase check; false when there is none (the purchase may go on).
@@ -81,14 +76,14 @@ void UIItemInfoPopup::ShowItem(const ItemData& item, eInventoryTab tab, const st
     if (engine::GameObject* buy = _btnBuy.Get()) buy->SetActive(!owned);
     if (engine::Image* back = _itemBack.Get()) back->SetSprite(owned ? _getSprite : _notGetSprite);
     if (engine::Image* icon = _icon.Get()) icon->SetSprite(item.IconPath);
-    if (engine::Text* name = _name.Get()) name->SetText(Local(item.NameStringId));
+    if (engine::Text* name = _name.Get()) name->SetText(GameDataManager::Localized(item.NameStringId));
     if (engine::GameObject* gem = _goods[0].Get()) gem->SetActive(item.GetNeed_Gem >= 0);
     if (engine::GameObject* gold = _goods[1].Get()) gold->SetActive(item.GetNeed_Gold >= 0);
     if (engine::Text* gems = _gemCount.Get()) gems->SetText(std::to_string(item.GetNeed_Gem));
     if (engine::Text* gold = _goldCount.Get()) gold->SetText(std::to_string(item.GetNeed_Gold));
     if (engine::Text* bonus = _elementInfo.Get()) bonus->SetText(info);
     _eTab = tab;
-    if (engine::Text* desc = _desc.Get()) desc->SetText(Local(item.Item_UniqueText_StringId));
+    if (engine::Text* desc = _desc.Get()) desc->SetText(GameDataManager::Localized(item.Item_UniqueText_StringId));
 }
 
 void UIItemInfoPopup::Buy() {
@@ -100,8 +95,8 @@ void UIItemInfoPopup::Buy() {
     UICommonPopup* popup = UICommonPopup::instance();
     if (!popup) return;
     popup->ShowYesOrNoPopup(
-        Util_String::Format(Local("MyRoom_BuyPopup_NoticeText"), {Local(item->NameStringId)}),
-        Local("MyRoom_BuyAndInfoPopup_Icon_Buy"), Local("MyRoom_BuyPopup_Icon_Cancel"),
+        Util_String::Format(GameDataManager::Localized("MyRoom_BuyPopup_NoticeText"), {GameDataManager::Localized(item->NameStringId)}),
+        GameDataManager::Localized("MyRoom_BuyAndInfoPopup_Icon_Buy"), GameDataManager::Localized("MyRoom_BuyPopup_Icon_Cancel"),
         [self = engine::Handle<UIItemInfoPopup>(this), tab, index] {
             // Checked again: the balance may have changed while the question was open.
             const PurchaseResult result = CostumePurchase::Buy(tab, index);

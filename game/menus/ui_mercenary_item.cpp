@@ -17,11 +17,6 @@
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) {
-    const GameDataManager* data = GameDataManager::instance();
-    return data ? data->GetStringData(key) : std::string(key);
-}
-
 } // namespace
 
 bool UIMercenaryItem::Select() const {
@@ -40,7 +35,7 @@ void UIMercenaryItem::Refresh() {
     if (engine::ColorGradient* gradient = _gradient.Get()) gradient->SetEnabled(offer->locked);
     if (engine::Text* unlock = _unLock.Get()) {
         unlock->gameObject()->SetActive(offer->locked);
-        unlock->SetText(Util_String::Format(Local("Common_NeedStage"), {std::to_string(offer->resource->AbleStage)}));
+        unlock->SetText(Util_String::Format(GameDataManager::Localized("Common_NeedStage"), {std::to_string(offer->resource->AbleStage)}));
     }
 }
 
@@ -51,7 +46,7 @@ void UIMercenaryItem::OnClick() {
     if (offer->locked) {
         if (UICommonPopup* popup = UICommonPopup::instance())
             popup->ShowOKPopup(
-                Util_String::Format(Local("PopupText_Mercenary_StageLack"), {std::to_string(offer->resource->AbleStage)}),
+                Util_String::Format(GameDataManager::Localized("PopupText_Mercenary_StageLack"), {std::to_string(offer->resource->AbleStage)}),
                 "", nullptr, false);
         return;
     }

@@ -38,10 +38,8 @@ constexpr float kFlyInSeconds = 0.25f;
 
 const GameDataManager& Data() { return *GameDataManager::instance(); }
 
-std::string Local(std::string_view key) { return Data().GetStringData(key); }
-
 void Dialog(std::string_view key) {
-    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(Local(key), Emotion::BASE, nullptr);
+    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(GameDataManager::Localized(key), Emotion::BASE, nullptr);
 }
 
 } // namespace
@@ -201,7 +199,7 @@ void MergeManager::Update() {
 
 void MergeManager::RefreshCount() {
     if (engine::Text* count = defaultItemCount.Get())
-        count->SetText(Util_String::Format(Local("Pet_HaveAndMaxCount"),
+        count->SetText(Util_String::Format(GameDataManager::Localized("Pet_HaveAndMaxCount"),
                                            {std::to_string(_dfItemCount), std::to_string(kMaxCharges)}));
 }
 
@@ -418,7 +416,7 @@ void MergeManager::SetToastPopup(const std::string& text) {
 }
 
 void MergeManager::Refuse(std::string_view key) {
-    SetToastPopup(Local(key));
+    SetToastPopup(GameDataManager::Localized(key));
     engine::AudioController::Play("ERROR");
 }
 

@@ -24,14 +24,14 @@ constexpr float kHitEffectSeconds = 0.3f;
 constexpr float kHitEffectLife = 0.35f;
 constexpr Vec3 kHitSpots[kHitEffects] = {{-0.2f, 1.0f, 0}, {0.15f, 0.7f, 0}, {-0.05f, 1.3f, 0}, {0.25f, 1.1f, 0}};
 constexpr float kLightingHitSeconds = 0.3f;
-constexpr int kEffectOrder = 30;
+constexpr int kHitEffectOrder = 30;
 constexpr const char* kLightingHitPath = "Effect/OneShot/LightingHit";
 
 // A pool of melee hit effects at the monster, each hiding itself once played.
 GameObject* HitEffectPool(const std::string& name, GameObject* atMonster, const char* family) {
     GameObject* pool = GameObject::Create(name, atMonster);
     for (int i = 0; i < kHitEffects; ++i) {
-        GameObject* hit = EffectFrames::Create(name + std::to_string(i), pool, family, kHitEffectSeconds, kEffectOrder);
+        GameObject* hit = EffectFrames::Create(name + std::to_string(i), pool, family, kHitEffectSeconds, kHitEffectOrder);
         hit->SetLocalPosition(kHitSpots[i]);
         hit->AddComponent<GameDisableTimer>()->_duration = kHitEffectLife;
         hit->SetActive(false);
@@ -58,7 +58,7 @@ void RegisterBattlefieldTemplates() {
     MonsterTemplates::Register();
     BattlefieldMercenaries::RegisterMenuFigures();
     engine::Templates::Register(kLightingHitPath, [](GameObject& root) {
-        EffectFrames::Create("Spark", &root, "HitSpark", kLightingHitSeconds, kEffectOrder);
+        EffectFrames::Create("Spark", &root, "HitSpark", kLightingHitSeconds, kHitEffectOrder);
     });
 }
 

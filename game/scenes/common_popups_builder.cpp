@@ -13,8 +13,7 @@
 namespace game {
 namespace {
 
-const engine::Color kDim{0, 0, 0, 0.6f};
-const engine::Color kTextBrown{0.29f, 0.18f, 0.1f, 1};
+const engine::Color kCommonDim{0, 0, 0, 0.6f};
 const engine::Color kLabelBrown{0.35f, 0.2f, 0.05f, 1};
 
 engine::GameObject* ButtonOn(engine::GameObject* window, const char* name, float x, std::string_view sprite,
@@ -31,13 +30,13 @@ engine::GameObject* ButtonOn(engine::GameObject* window, const char* name, float
 
 void CommonPopupsBuilder::BuildWindow(engine::GameObject* root, CommonPopupBase* popup) {
     popup->_thisObj = root;
-    UiBuilder::AddImage(root, "", kDim); // swallows taps meant for what lies below
+    UiBuilder::AddImage(root, "", kCommonDim); // swallows taps meant for what lies below
     PopupAnimation::AddTo(root, "Window");
 
     engine::GameObject* window = UiBuilder::Node(root, "Window", {0.5f, 0.5f}, {0, 20}, {620, 460});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     engine::GameObject* info = UiBuilder::Fill(window, "Info", 44, 140, 44, 52);
-    popup->_info = UiBuilder::AddText(info, "", 32, kTextBrown);
+    popup->_info = UiBuilder::AddText(info, "", 32, PopupArt::kInk);
     popup->_info->SetLineSpacing(1.2f);
 
     popup->_okBtn = ButtonOn(window, "OK", 0, PopupArt::kButtonYellow, kLabelBrown, &CommonPopupBase::OnOk, popup);

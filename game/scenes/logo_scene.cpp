@@ -27,7 +27,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kInk{0.23f, 0.14f, 0.07f, 1};
+const Color kLogoInk{0.23f, 0.14f, 0.07f, 1};
 const Color kDim{0, 0, 0, 0.6f};
 const Color kHint{0.55f, 0.5f, 0.45f, 1};
 const Color kTitle{0.62f, 0.27f, 0.04f, 1};
@@ -67,10 +67,10 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
     GameObject* window = UiBuilder::Node(panel, "Window", {0.5f, 0.5f}, {0, 80}, {620, 440});
     UiBuilder::AddImage(window, PopupArt::kFrame);
     UiBuilder::AddText(UiBuilder::Node(window, "Title", {0.5f, 1}, {0, -90}, {540, 70}), "용사의 이름을 정해 주세요", 36,
-                       kInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
+                       kLogoInk, engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
 
     GameObject* field = UiBuilder::Node(window, "NameField", {0.5f, 0.5f}, {0, 10}, {480, 84});
-    logo->_name = UiBuilder::AddTextField(field, {StartupArt::kInputBox, 20, 34, 30, kInk, kHint}, "2~12자");
+    logo->_name = UiBuilder::AddTextField(field, {StartupArt::kInputBox, 20, 34, 30, kLogoInk, kHint}, "2~12자");
 
     const engine::Handle<LogoManager> target = logo;
     UiBuilder::AddButton(UiBuilder::Node(window, "Close", {1, 1}, {-14, -14}, {76, 76}, {0.5f, 0.5f}), PopupArt::kButtonX,
@@ -78,7 +78,7 @@ void BuildNameMaker(GameObject* canvas, LogoManager* logo) {
                              if (LogoManager* manager = target.Get()) manager->OnCloseNameMaker();
                          });
     UiBuilder::AddButton(UiBuilder::Node(window, "Confirm", {0.5f, 0}, {0, 40}, {240, 86}, {0.5f, 0}),
-                         PopupArt::kButtonYellow, "확인", 32, kInk, [target] {
+                         PopupArt::kButtonYellow, "확인", 32, kLogoInk, [target] {
                              if (LogoManager* manager = target.Get()) manager->OnMakeName();
                          });
     panel->SetActive(false);
@@ -91,7 +91,7 @@ void BuildTitleScreen(GameObject* canvas, LogoManager* logo, VersionCheckMgr* ve
     UiBuilder::AddText(UiBuilder::Node(canvas, "Title", {0.5f, 1}, {0, -560}, {680, 120}), "Idle Merge", 88, kTitle,
                        engine::TextAnchor::MiddleCenter, engine::FontStyle::Bold);
     UiBuilder::AddText(UiBuilder::Node(canvas, "Subtitle", {0.5f, 1}, {0, -640}, {680, 60}),
-                       "무기를 합쳐 강해지는 방치형 RPG", 32, kInk);
+                       "무기를 합쳐 강해지는 방치형 RPG", 32, kLogoInk);
 
     const engine::Handle<LogoManager> target = logo;
     const auto call = [target](void (LogoManager::*handler)()) {
@@ -102,9 +102,9 @@ void BuildTitleScreen(GameObject* canvas, LogoManager* logo, VersionCheckMgr* ve
     UiBuilder::AddButton(UiBuilder::Node(canvas, "GameStart", {0.5f, 0}, {0, 260}, {380, 116}, {0.5f, 0}),
                          StartupArt::kStartButton, "게임 시작", 44, Color::White(), call(&LogoManager::GameStart));
     UiBuilder::AddButton(UiBuilder::Node(canvas, "DeleteName", {0, 1}, {100, -60}, {170, 64}), StartupArt::kSmallButton,
-                         "이름 삭제", 24, kInk, call(&LogoManager::AskDeleteName));
+                         "이름 삭제", 24, kLogoInk, call(&LogoManager::AskDeleteName));
     UiBuilder::AddButton(UiBuilder::Node(canvas, "MergeGame", {1, 1}, {-100, -60}, {170, 64}), StartupArt::kSmallButton,
-                         "머지 게임", 24, kInk, call(&LogoManager::OnMergeScene));
+                         "머지 게임", 24, kLogoInk, call(&LogoManager::OnMergeScene));
 
     versionCheck->_textVersion = UiBuilder::AddText(
         UiBuilder::Node(canvas, "TextVersion", {1, 0}, {-24, 20}, {320, 44}, {1, 0}), "", 24, Color::White(),

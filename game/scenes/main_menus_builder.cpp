@@ -12,8 +12,8 @@ namespace {
 
 using engine::GameObject;
 
-constexpr float kTabWidth = 144;
-constexpr float kTabHeight = 132;
+constexpr float kMenuTabWidth = 144;
+constexpr float kMenuTabHeight = 132;
 constexpr float kIconSize = 92;
 constexpr std::array<const char*, kMenuCount> kTabNames{"Tab_Weapon", "Tab_Enchant", "Tab_MyRoom", "Tab_Mercenary",
                                                       "Tab_Shop"};
@@ -42,9 +42,9 @@ MainMenusBuilder::Menus MainMenusBuilder::Build(UIManager& ui, GameObject* board
     menus.bottomTab = bar->AddComponent<UIBottomTab>();
     const engine::Handle<UIManager> target = &ui;
     for (int i = 0; i < kMenuCount; ++i) {
-        const float x = (static_cast<float>(i) - 2) * kTabWidth;
+        const float x = (static_cast<float>(i) - 2) * kMenuTabWidth;
         GameObject* tab = UiBuilder::Node(bar, kTabNames[static_cast<std::size_t>(i)], {0.5f, 0.5f}, {x, 0},
-                                          {kTabWidth - 4, kTabHeight});
+                                          {kMenuTabWidth - 4, kMenuTabHeight});
         UiBuilder::AddButton(tab, ArtPaths::kMenuTab, "", 1, engine::Color::White(), [target, i] {
             if (UIManager* manager = target.Get()) manager->SelectMenu(i);
         });

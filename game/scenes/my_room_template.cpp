@@ -44,7 +44,7 @@ constexpr int kRoomOrder = 105;
 constexpr int kInventoryOrder = 110;
 constexpr int kInfoPopupOrder = 111;
 const engine::Color kDark = engine::Color::FromRgba(50, 40, 30);
-const engine::Color kLight = engine::Color::FromRgba(245, 235, 210);
+const engine::Color kRoomLight = engine::Color::FromRgba(245, 235, 210);
 
 // Draws (and takes taps) over what the main canvas draws after the menus.
 void Layer(GameObject* object, int order) {
@@ -170,7 +170,7 @@ UIItemInfoPopup* InfoPopup(GameObject* root) {
                          });
     info->_btnBuy = buy;
     GameObject* close = UiBuilder::Node(window, "Close", {1, 1}, {-10, -10}, {64, 64}, {1, 1});
-    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kLight, [handle] {
+    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kRoomLight, [handle] {
         if (UIItemInfoPopup* target = handle.Get()) target->Close();
     });
     return info;
@@ -189,14 +189,14 @@ UIMyRoomInventoryPopup* Inventory(GameObject* root, UIMyRoom* room) {
     Tab(popup, inventory, eInventoryTab::Hair, data ? data->MAX_HAIR_COUNT() : 0);
     const Handle<UIMyRoomInventoryPopup> handle(inventory);
     GameObject* infoButton = UiBuilder::Node(popup, "InfoBtn", {1, 1}, {-100, -24}, {64, 64}, {1, 1});
-    UiBuilder::AddButton(infoButton, ArtPaths::kButtonRound, "", 20, kLight, [handle] {
+    UiBuilder::AddButton(infoButton, ArtPaths::kButtonRound, "", 20, kRoomLight, [handle] {
         if (UIMyRoomInventoryPopup* target = handle.Get()) target->OnInfoPopup();
     });
     UiBuilder::AddImage(UiBuilder::Node(infoButton, "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}), ArtPaths::kIconInfo)
         ->SetRaycastTarget(false);
     inventory->_infoBtn = infoButton;
     GameObject* close = UiBuilder::Node(popup, "Close", {1, 1}, {-16, -24}, {64, 64}, {1, 1});
-    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kLight, [handle] {
+    UiBuilder::AddButton(close, ArtPaths::kButtonClose, "", 20, kRoomLight, [handle] {
         if (UIMyRoomInventoryPopup* target = handle.Get()) target->Close();
     });
     inventory->_infoPopup = InfoPopup(root);
@@ -236,7 +236,7 @@ void Build(GameObject& root) {
     UiBuilder::AddImage(mark, ArtPaths::kIconNotice)->SetRaycastTarget(false);
     room->_notiMark = mark;
     GameObject* tutorial = UiBuilder::Node(band, "Tutorial", {0, 1}, {16, -16}, {64, 64}, {0, 1});
-    UiBuilder::AddButton(tutorial, ArtPaths::kButtonRound, "", 20, kLight, [roomHandle = Handle<UIMyRoom>(room)] {
+    UiBuilder::AddButton(tutorial, ArtPaths::kButtonRound, "", 20, kRoomLight, [roomHandle = Handle<UIMyRoom>(room)] {
         if (UIMyRoom* target = roomHandle.Get()) target->Tutorial();
     });
     UiBuilder::AddImage(UiBuilder::Node(tutorial, "Icon", {0.5f, 0.5f}, {0, 0}, {44, 44}), ArtPaths::kIconInfo)

@@ -25,10 +25,8 @@ int Constant(std::string_view key) {
     return data ? static_cast<int>(data->Value) : 0;
 }
 
-std::string Local(std::string_view key) { return GameDataManager::instance()->GetStringData(key); }
-
 void ShowYesOrNo(std::string_view key, std::function<void()> yes) {
-    if (UICommonPopup* popup = UICommonPopup::instance()) popup->ShowYesOrNoPopup(Local(key), "", "", std::move(yes), false);
+    if (UICommonPopup* popup = UICommonPopup::instance()) popup->ShowYesOrNoPopup(GameDataManager::Localized(key), "", "", std::move(yes), false);
 }
 
 void ShowResult(const std::string& text) {
@@ -108,14 +106,14 @@ void DailyRewardController::RefreshLabel() {
     }
     const SaveData* save = SaveData::instance();
     const auto freeLabel = [](int freeFlag) {
-        return Local(freeFlag != 0 ? "CommonPopup_Button_FreeUse" : "CommonPopup_Button_ADUse");
+        return GameDataManager::Localized(freeFlag != 0 ? "CommonPopup_Button_FreeUse" : "CommonPopup_Button_ADUse");
     };
     switch (_rewardState) {
     case eDailyRewardController::GOLD_X2: label->SetText(freeLabel(save ? save->AdsFreeGold : 0)); break;
     case eDailyRewardController::EXP_X2: label->SetText(freeLabel(save ? save->AdsFreeExp : 0)); break;
     case eDailyRewardController::SPEED_UP: label->SetText(freeLabel(save ? save->AdsFreeSppedUp : 0)); break;
-    case eDailyRewardController::DAILY_QUEST: label->SetText(Local("Daily_QuestPopup_Title")); break;
-    default: label->SetText(Local("CommonPopup_Button_ADUse")); break;
+    case eDailyRewardController::DAILY_QUEST: label->SetText(GameDataManager::Localized("Daily_QuestPopup_Title")); break;
+    default: label->SetText(GameDataManager::Localized("CommonPopup_Button_ADUse")); break;
     }
 }
 
@@ -128,7 +126,7 @@ void DailyRewardController::GetReward() {
         if (_rewardState == eDailyRewardController::DAILY_QUEST) {
             if (UIQuestPopup* quests = UIQuestPopup::instance()) quests->ShowPopup();
         } else if (UICommonPopup* popup = UICommonPopup::instance()) {
-            popup->ShowOKPopup(Local("CommonPopup_BuffCoolTimeGuideText"), "", nullptr, false);
+            popup->ShowOKPopup(GameDataManager::Localized("CommonPopup_BuffCoolTimeGuideText"), "", nullptr, false);
         }
         return;
     }
@@ -198,14 +196,14 @@ void DailyRewardController::AfterGrant() {
         break;
     case eDailyRewardController::FREE_WEAPON_BOX: {
         const int count = Constant("FreePetBoxGetCount");
-        ShowResult(Util_String::Format(Local("ADS_RESULT_WEAPON_BOX_GET"), {std::to_string(count)}));
+        ShowResult(Util_String::Format(GameDataManager::Localized("ADS_RESULT_WEAPON_BOX_GET"), {std::to_string(count)}));
         if (WeaponPool* pool = WeaponPool::Instance()) pool->Play(count);
         break;
     }
     case eDailyRewardController::DAILY_QUEST:
         if (UIQuestPopup* quests = UIQuestPopup::instance()) quests->ShowPopup();
         break;
-    case eDailyRewardController::FREE_GEM_BOX: ShowResult(Local("CommonPopup_TimeFreeGem_Get")); break;
+    case eDailyRewardController::FREE_GEM_BOX: ShowResult(GameDataManager::Localized("CommonPopup_TimeFreeGem_Get")); break;
     }
 }
 

@@ -5,14 +5,11 @@
 
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
+#include "game/frame/component_extension.h"
 #include "game/ui/popup_close.h"
 
 namespace game {
 namespace {
-
-void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
-    if (engine::GameObject* target = object.Get()) target->SetActive(active);
-}
 
 std::string LabelOr(const std::string& text, std::string_view defaultKey) {
     if (!text.empty()) return text;
@@ -38,8 +35,8 @@ void Run(const std::function<void()>& stored) {
 void CommonPopupBase::ShowOKPopup(const std::string& info, const std::string& textOK, std::function<void()> action,
                                   bool xbtnPopup) {
     Open(info, xbtnPopup);
-    SetActive(_yesBtn, false);
-    SetActive(_noBtn, false);
+    ComponentExtension::SetActive(_yesBtn, false);
+    ComponentExtension::SetActive(_noBtn, false);
     ShowButton(_okBtn, LabelOr(textOK, "CommonPopup_Button_Confirm"));
     _actionOK = std::move(action);
 }
@@ -47,7 +44,7 @@ void CommonPopupBase::ShowOKPopup(const std::string& info, const std::string& te
 void CommonPopupBase::ShowYesOrNoPopup(const std::string& info, const std::string& textYes, const std::string& textNo,
                                        std::function<void()> yesAction, bool xbtnPopup) {
     Open(info, xbtnPopup);
-    SetActive(_okBtn, false);
+    ComponentExtension::SetActive(_okBtn, false);
     ShowButton(_yesBtn, LabelOr(textYes, "CommonPopup_Button_Yes"));
     ShowButton(_noBtn, LabelOr(textNo, "CommonPopup_Button_No"));
     _actionYes = std::move(yesAction);
@@ -78,9 +75,9 @@ const std::string& CommonPopupBase::Info() const {
 }
 
 void CommonPopupBase::Open(const std::string& info, bool xbtnPopup) {
-    SetActive(_thisObj, true);
+    ComponentExtension::SetActive(_thisObj, true);
     if (engine::Text* text = _info.Get()) text->SetText(info);
-    SetActive(_xBtn, xbtnPopup);
+    ComponentExtension::SetActive(_xBtn, xbtnPopup);
 }
 
 } // namespace game

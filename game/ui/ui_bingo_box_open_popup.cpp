@@ -4,23 +4,20 @@
 #include <utility>
 
 #include "engine/core/game_object.h"
+#include "game/frame/component_extension.h"
 #include "game/ui/popup_close.h"
 #include "game/ui/ui_bingo_box_item.h"
 
 namespace game {
 namespace {
 
-void SetActive(const engine::Handle<engine::GameObject>& handle, bool active) {
-    if (engine::GameObject* object = handle.Get()) object->SetActive(active);
-}
-
 } // namespace
 
 void UIBingoBoxOpenPopup::Awake() {
     _instance = this;
-    SetActive(_thisObj, false);
-    SetActive(_startEvent, false);
-    SetActive(_getEvent, false);
+    ComponentExtension::SetActive(_thisObj, false);
+    ComponentExtension::SetActive(_startEvent, false);
+    ComponentExtension::SetActive(_getEvent, false);
 }
 
 bool UIBingoBoxOpenPopup::IsOpen() const {
@@ -35,9 +32,9 @@ void UIBingoBoxOpenPopup::Show(const BoardSave::Box& box, std::function<void(con
         if (slot > 0) _mergeList.push_back(slot);
     _end = std::move(endPopup);
     _end2 = std::move(end2);
-    SetActive(_thisObj, true);
-    SetActive(_startEvent, true);
-    SetActive(_getEvent, false);
+    ComponentExtension::SetActive(_thisObj, true);
+    ComponentExtension::SetActive(_startEvent, true);
+    ComponentExtension::SetActive(_getEvent, false);
     for (std::size_t k = 0; k < _item.size() && k < box.size(); ++k)
         if (UIBingoBoxItem* item = _item[k].Get()) item->SetContent(box[k]);
     StopAllRoutines();
@@ -45,8 +42,8 @@ void UIBingoBoxOpenPopup::Show(const BoardSave::Box& box, std::function<void(con
 }
 
 void UIBingoBoxOpenPopup::OpenEventComplete() {
-    SetActive(_startEvent, false);
-    SetActive(_getEvent, true);
+    ComponentExtension::SetActive(_startEvent, false);
+    ComponentExtension::SetActive(_getEvent, true);
 }
 
 void UIBingoBoxOpenPopup::OnOK() {
@@ -60,7 +57,7 @@ void UIBingoBoxOpenPopup::OnOK() {
             if (UIBingoBoxItem* item = handle.Get()) item->OnBtnClick();
         return;
     }
-    SetActive(_getEvent, false);
+    ComponentExtension::SetActive(_getEvent, false);
     if (auto end = std::exchange(_end, nullptr)) end(_mergeList);
     Close();
 }

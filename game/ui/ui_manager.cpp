@@ -73,8 +73,6 @@ engine::Object* UIManager::GetUiGroup(const std::string& className) const {
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) { return GameDataManager::instance()->GetStringData(key); }
-
 // Prefix + the number in plain decimal.
 std::string Numbered(std::string_view prefix, int number) { return std::string(prefix) + std::to_string(number); }
 
@@ -100,19 +98,19 @@ void UIManager::DeepLinkSelectMenu(int menu, int shopIdx) { SwitchMenu(menu, sho
 
 bool UIManager::RefusesSwitch(int menu, int shopIdx) {
     if (const engine::GameObject* effect = _mergeEffect.Get(); effect && effect->ActiveInHierarchy()) {
-        ShowDialog(Local("Dialogue_MergeMenuMoveLock_GuideText"), Emotion::BASE, nullptr);
+        ShowDialog(GameDataManager::Localized("Dialogue_MergeMenuMoveLock_GuideText"), Emotion::BASE, nullptr);
         return true;
     }
     SaveData& save = *SaveData::instance();
     if (save.IsMaxLevel() && menu == static_cast<int>(eMenu::Mercenary)) {
-        ShowDialog(Local("Dialogue_WorkingRoomCantEnter_GuideText"), Emotion::SAD, nullptr);
+        ShowDialog(GameDataManager::Localized("Dialogue_WorkingRoomCantEnter_GuideText"), Emotion::SAD, nullptr);
         return true;
     }
     const bool costumeChanged =
         save.CurrentSelectCloth != save.BeforeSelectCloth || save.CurrentSelectHair != save.BeforeSelectHair;
     if (_beforeMenu == static_cast<int>(eMenu::MyRoom) && costumeChanged) {
         engine::Handle<UIManager> self(this);
-        ShowSelectDialog(Local("MyRoom_ClothHairPopup_Choice_NoticeText"), Emotion::BASE, [self, menu, shopIdx] {
+        ShowSelectDialog(GameDataManager::Localized("MyRoom_ClothHairPopup_Choice_NoticeText"), Emotion::BASE, [self, menu, shopIdx] {
             SaveData* confirmed = SaveData::instance();
             UIManager* ui = self.Get();
             if (!confirmed || !ui) return;
@@ -215,7 +213,7 @@ void UIManager::MoveZentile() {
 }
 
 void UIManager::OnMaxLevel() {
-    ShowDialog(Local("Dialogue_FullLevel_GuideText"), Emotion::SMILE, nullptr);
+    ShowDialog(GameDataManager::Localized("Dialogue_FullLevel_GuideText"), Emotion::SMILE, nullptr);
     if (engine::GameObject* mercenary = _mercenaryMenuObject.Get()) mercenary->SetActive(false);
     if (engine::GameObject* myRoom = _myRoomMenu.Get()) engine::Object::Destroy(myRoom);
     CreateMyRoom();
@@ -277,9 +275,9 @@ void UIManager::TopTalk() {
     std::string line;
     const MercenaryResourceData* first = GameDataManager::instance()->GetMercenaryResourceData(eMercenary::Gladiator01);
     if (save->Stage % 10 == 0) {
-        line = Local(Numbered("Boss_CharacterSpeech_", engine::Random::Below(10)));
+        line = GameDataManager::Localized(Numbered("Boss_CharacterSpeech_", engine::Random::Below(10)));
     } else if (first && save->Stage > first->AbleStage && engine::Random::Below(1000) >= 800) {
-        line = Local(Numbered("WithMercenary_CharacterSpeech_", engine::Random::Below(20)));
+        line = GameDataManager::Localized(Numbered("WithMercenary_CharacterSpeech_", engine::Random::Below(20)));
     } else {
         line = GetTalkString();
     }
@@ -291,15 +289,15 @@ void UIManager::TopTalk() {
 std::string UIManager::GetTalkString() const {
     if (engine::Random::Below(1000) < 400) {
         switch (static_cast<eMenu>(_beforeMenu)) {
-        case eMenu::Weapon: return Local(Numbered("Weapon_CharacterSpeech_", engine::Random::Below(20)));
-        case eMenu::Enchant: return Local(Numbered("Enchant_CharacterSpeech_", engine::Random::Below(10)));
-        case eMenu::MyRoom: return Local(Numbered("MyRoom_CharacterSpeech_", engine::Random::Below(10)));
-        case eMenu::Mercenary: return Local(Numbered("Mercenary_CharacterSpeech_", engine::Random::Below(10)));
-        case eMenu::Shop: return Local(Numbered("Shop_CharacterSpeech_", engine::Random::Below(20)));
+        case eMenu::Weapon: return GameDataManager::Localized(Numbered("Weapon_CharacterSpeech_", engine::Random::Below(20)));
+        case eMenu::Enchant: return GameDataManager::Localized(Numbered("Enchant_CharacterSpeech_", engine::Random::Below(10)));
+        case eMenu::MyRoom: return GameDataManager::Localized(Numbered("MyRoom_CharacterSpeech_", engine::Random::Below(10)));
+        case eMenu::Mercenary: return GameDataManager::Localized(Numbered("Mercenary_CharacterSpeech_", engine::Random::Below(10)));
+        case eMenu::Shop: return GameDataManager::Localized(Numbered("Shop_CharacterSpeech_", engine::Random::Below(20)));
         }
         return "";
     }
-    return Local(Numbered("Idle_CharacterSpeech_", engine::Random::Below(100)));
+    return GameDataManager::Localized(Numbered("Idle_CharacterSpeech_", engine::Random::Below(100)));
 }
 
 // --- Tutorials ---------------------------------------------------------------------------
@@ -322,7 +320,7 @@ void UIManager::PlayTutorial(std::string_view keyPrefix, const std::vector<Emoti
     std::vector<std::string> lines;
     for (std::size_t i = 1; i <= emotions.size(); ++i) {
         const std::string number = (i < 10 ? "0" : "") + std::to_string(i);
-        lines.push_back(Local(std::string(keyPrefix) + number));
+        lines.push_back(GameDataManager::Localized(std::string(keyPrefix) + number));
     }
     const SaveData& save = *SaveData::instance();
     ShowDialog(std::move(lines), save.CurrentSelectCloth, save.CurrentSelectHair, emotions, nullptr);

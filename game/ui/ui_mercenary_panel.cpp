@@ -19,13 +19,8 @@
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) {
-    const GameDataManager* data = GameDataManager::instance();
-    return data ? data->GetStringData(key) : std::string(key);
-}
-
 void Say(std::string_view key) {
-    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(Local(key), Emotion::BASE, nullptr);
+    if (UIManager* ui = UIManager::instance()) ui->ShowDialog(GameDataManager::Localized(key), Emotion::BASE, nullptr);
 }
 
 } // namespace
@@ -87,7 +82,7 @@ void UIMercenaryPanel::ShowSelected(eMercenary kind) {
     const std::optional<MercenaryOffer> offer = MercenaryOffer::Of(kind);
     if (!offer) return;
     LoadUiMercenary(offer->resource->UiCharacter);
-    RefreshUi(Local(offer->resource->Name), std::to_string(offer->level), std::to_string(offer->attack),
+    RefreshUi(GameDataManager::Localized(offer->resource->Name), std::to_string(offer->level), std::to_string(offer->attack),
               std::to_string(offer->price), offer->isGold);
 }
 
@@ -104,7 +99,7 @@ PurchaseResult UIMercenaryPanel::LevelUp() {
             const engine::Handle<UIMercenaryPanel> self(this);
             const eMercenary kind = CurSelect;
             popup->ShowYesOrNoPopup(
-                Util_String::Format(Local("Gem_Enchant_Question"), {std::to_string(offer->price)}), "", "",
+                Util_String::Format(GameDataManager::Localized("Gem_Enchant_Question"), {std::to_string(offer->price)}), "", "",
                 [self, kind] {
                     UIMercenaryPanel* panel = self.Get();
                     // The answer levels the mercenary that was asked about, even if the

@@ -18,11 +18,6 @@
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) {
-    const GameDataManager* data = GameDataManager::instance();
-    return data ? data->GetStringData(key) : std::string(key);
-}
-
 void Tell(const std::string& text, std::function<void()> then = nullptr) {
     if (UICommonPopup2* popup = UICommonPopup2::instance()) popup->ShowOKPopup(text, "", std::move(then), false);
 }
@@ -58,7 +53,7 @@ void UISaveCodePopup::Close() {
 
 void UISaveCodePopup::Copy() {
     engine::Clipboard::SetText(_shownCode);
-    Tell(Local("SaveCode_Copied"));
+    Tell(GameDataManager::Localized("SaveCode_Copied"));
 }
 
 void UISaveCodePopup::Paste() {
@@ -69,7 +64,7 @@ void UISaveCodePopup::Load() {
     const engine::InputField* field = _field.Get();
     auto contents = std::make_shared<SaveCode::Contents>();
     if (engine::Status read = SaveData::ReadSaveCode(field ? field->GetText() : "", *contents); !read) {
-        Tell(Util_String::Format(Local("SaveCode_Refused"), {read.Message()}));
+        Tell(Util_String::Format(GameDataManager::Localized("SaveCode_Refused"), {read.Message()}));
         return;
     }
     UICommonPopup* ask = UICommonPopup::instance();
@@ -82,9 +77,9 @@ void UISaveCodePopup::Load() {
     const std::string stage = std::to_string(contents->save.state.Stage);
     const std::string gold = std::to_string(contents->save.state.GoldCount());
     const std::string question =
-        unsaved ? Util_String::Format(Local("SaveCode_ConfirmUnsaved"),
+        unsaved ? Util_String::Format(GameDataManager::Localized("SaveCode_ConfirmUnsaved"),
                                       {contents->name, stage, gold, UIUnsavedNotice::ClockText(*unsaved)})
-                : Util_String::Format(Local("SaveCode_Confirm"), {contents->name, stage, gold});
+                : Util_String::Format(GameDataManager::Localized("SaveCode_Confirm"), {contents->name, stage, gold});
     ask->ShowYesOrNoPopup(question, "", "", [contents, warned = unsaved.has_value()] { Import(*contents, warned); }, false);
 }
 
@@ -93,15 +88,15 @@ void UISaveCodePopup::Import(const SaveCode::Contents& contents, bool warnedOfUn
     if (!save) return;
     // Progress that stopped being saved while the question was open was not in it: ask again.
     if (!warnedOfUnsaved && save->UnsavedSince() && !save->SaveUnsaved()) {
-        Tell(Util_String::Format(Local("SaveCode_UnsavedMeanwhile"), {UIUnsavedNotice::ClockText(*save->UnsavedSince())}));
+        Tell(Util_String::Format(GameDataManager::Localized("SaveCode_UnsavedMeanwhile"), {UIUnsavedNotice::ClockText(*save->UnsavedSince())}));
         return;
     }
     if (engine::Status imported = save->ImportSaveCode(contents); !imported) {
-        Tell(Util_String::Format(Local("SaveCode_Refused"), {imported.Message()}));
+        Tell(Util_String::Format(GameDataManager::Localized("SaveCode_Refused"), {imported.Message()}));
         return;
     }
     // Every screen starts again from the loaded state.
-    Tell(Local("SaveCode_Imported"), [] { engine::SceneManager::LoadScene("Main"); });
+    Tell(GameDataManager::Localized("SaveCode_Imported"), [] { engine::SceneManager::LoadScene("Main"); });
 }
 
 } // namespace game

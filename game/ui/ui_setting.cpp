@@ -13,6 +13,7 @@
 #include "game/data/game_data_manager.h"
 #include "game/frame/app_settings.h"
 #include "game/frame/audio_manager.h"
+#include "game/frame/component_extension.h"
 #include "game/frame/enum_util.h"
 #include "game/save/play_cloud_data_manager.h"
 #include "game/save/save_data.h"
@@ -23,15 +24,9 @@
 namespace game {
 namespace {
 
-std::string Local(std::string_view key) { return GameDataManager::instance()->GetStringData(key); }
-
 void Store(std::string_view key, int value) {
     if (engine::Status stored = engine::Stores::Prefs().SetInt(key, value); !stored)
         engine::Log::Error(std::string(key) + " not stored: " + stored.Message());
-}
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
 // A result that may land while the common popup is still closing from its question.
@@ -43,11 +38,11 @@ void ShowResult(const std::string& text, std::function<void()> action = nullptr)
 
 void UISetting::Awake() {
     _instance = this;
-    SetShown(_thisObj, false);
+    ComponentExtension::SetActive(_thisObj, false);
 }
 
 void UISetting::Show() {
-    SetShown(_thisObj, true);
+    ComponentExtension::SetActive(_thisObj, true);
     Redraw();
     InitCouponList();
 }
@@ -59,11 +54,11 @@ void UISetting::Redraw() {
     if (!am) return;
     if (engine::SpriteSwapper* music = _musicBackground.Get()) music->SetState(am->musicOn() == 1);
     if (engine::SpriteSwapper* sound = _soundBackground.Get()) sound->SetState(am->soundOn() == 1);
-    SetShown(_musicOn, am->musicOn() == 1);
-    SetShown(_musicOff, am->musicOn() != 1);
-    SetShown(_soundOn, am->soundOn() == 1);
-    SetShown(_soundOff, am->soundOn() != 1);
-    SetShown(_notification, am->notification() == 1);
+    ComponentExtension::SetActive(_musicOn, am->musicOn() == 1);
+    ComponentExtension::SetActive(_musicOff, am->musicOn() != 1);
+    ComponentExtension::SetActive(_soundOn, am->soundOn() == 1);
+    ComponentExtension::SetActive(_soundOff, am->soundOn() != 1);
+    ComponentExtension::SetActive(_notification, am->notification() == 1);
 }
 
 void UISetting::ApplyVolumes(std::string_view categoryPart, int on) {
@@ -102,7 +97,7 @@ void UISetting::SwitchNotification() {
 
 void UISetting::OnExit() {
     if (UICommonPopup* popup = UICommonPopup::instance())
-        popup->ShowYesOrNoPopup(Local("Setting_Exit_GuideText"), "", "", [] { engine::Application::Quit(); }, false);
+        popup->ShowYesOrNoPopup(GameDataManager::Localized("Setting_Exit_GuideText"), "", "", [] { engine::Application::Quit(); }, false);
 }
 
 // --- Cloud -------------------------------------------------------------------------------
@@ -111,12 +106,12 @@ void UISetting::OnCloudLoad() {
     UICommonPopup* popup = UICommonPopup::instance();
     if (!popup) return;
     engine::Handle<UISetting> self(this);
-    popup->ShowYesOrNoPopup(Local("Load_CloudData_YesOrNo"), "", "", [self] {
+    popup->ShowYesOrNoPopup(GameDataManager::Localized("Load_CloudData_YesOrNo"), "", "", [self] {
         PlayCloudDataManager* cloud = PlayCloudDataManager::Instance();
         if (!cloud || !cloud->isAuthenticated()) {
             // Not signed in: the load would be dropped, so say it failed and sign in for next time.
             if (cloud) cloud->Login();
-            ShowResult(Local("CommonPopup_CloudLoad_Fail"));
+            ShowResult(GameDataManager::Localized("CommonPopup_CloudLoad_Fail"));
             return;
         }
         cloud->LoadFromCloud([self](const std::string& data) {
@@ -134,7 +129,7 @@ void UISetting::ApplyCloudData(const std::string& data) {
     const engine::Status loaded = save ? save->LoadCloudData(data) : engine::Status::Fail("no player state");
     if (!loaded) {
         engine::Log::Warning("cloud load refused: " + loaded.Message());
-        ShowResult(Local("CommonPopup_CloudLoad_Fail"));
+        ShowResult(GameDataManager::Localized("CommonPopup_CloudLoad_Fail"));
         return;
     }
     // The whole game restarts from the loaded state.
@@ -167,7 +162,7 @@ void UISetting::EndEditCoupon() {
     UICommonPopup* popup = UICommonPopup::instance();
     if (!popup) return;
     engine::Handle<UISetting> self(this);
-    popup->ShowOKPopup(Local("CommonPopup_Coupon_UseGuideText"), "", [self] {
+    popup->ShowOKPopup(GameDataManager::Localized("CommonPopup_Coupon_UseGuideText"), "", [self] {
         UISetting* setting = self.Get();
         const engine::InputField* field = setting ? setting->_inputField.Get() : nullptr;
         if (setting) setting->CheckPoupon(field ? field->GetText() : std::string());
@@ -176,13 +171,13 @@ void UISetting::EndEditCoupon() {
 
 void UISetting::CheckPoupon(const std::string& str) {
     if (!_dicCoupon) {
-        ShowLater(Local("CommonPopup_Coupon_ListBroken"));
+        ShowLater(GameDataManager::Localized("CommonPopup_Coupon_ListBroken"));
         return;
     }
     const std::optional<std::string> code = CouponBook::Normalize(str);
     const std::optional<eTempData> flag = code ? _dicCoupon->Find(*code) : std::nullopt;
     if (!flag) {
-        ShowLater(Local("CommonPopup_Coupon_InexistentInfo"));
+        ShowLater(GameDataManager::Localized("CommonPopup_Coupon_InexistentInfo"));
         return;
     }
     RedeemLater(*flag);
@@ -202,12 +197,12 @@ void UISetting::RedeemLater(eTempData flag) {
         UICommonPopup* popup = UICommonPopup::instance();
         if (!save || !popup) return;
         switch (CouponBook::Redeem(*save, flag)) {
-        case CouponBook::Redemption::Granted: popup->ShowOKPopup(Local(EnumUtil::NameOf(flag)), "", nullptr, false); break;
+        case CouponBook::Redemption::Granted: popup->ShowOKPopup(GameDataManager::Localized(EnumUtil::NameOf(flag)), "", nullptr, false); break;
         case CouponBook::Redemption::AlreadyUsed:
-            popup->ShowOKPopup(Local("CommonPopup_Coupon_UsedInfoGuideText"), "", nullptr, false);
+            popup->ShowOKPopup(GameDataManager::Localized("CommonPopup_Coupon_UsedInfoGuideText"), "", nullptr, false);
             break;
         case CouponBook::Redemption::Failed:
-            popup->ShowOKPopup(Local("CommonPopup_Coupon_ListBroken"), "", nullptr, false);
+            popup->ShowOKPopup(GameDataManager::Localized("CommonPopup_Coupon_ListBroken"), "", nullptr, false);
             break;
         }
     });

@@ -13,16 +13,13 @@
 #include "game/battle/boss_trip.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data_manager.h"
+#include "game/frame/component_extension.h"
 #include "game/save/save_data.h"
 #include "game/ui/ui_common_popup.h"
 
 namespace game {
 
 namespace {
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 void Fill(const engine::Handle<engine::Image>& image, float amount) {
     if (engine::Image* i = image.Get()) i->SetFillAmount(amount);
@@ -63,7 +60,7 @@ bool DropBar(const engine::Handle<engine::Image>& bar, const engine::Handle<engi
 
 void UIStageInfo::InitStage(int stage, engine::SpritePtr icon) {
     if (engine::Image* image = _icon.Get()) image->SetSprite(std::move(icon));
-    SetShown(_btnWaitBossChallenge, SaveData::instance()->BossChallenge == 1);
+    ComponentExtension::SetActive(_btnWaitBossChallenge, SaveData::instance()->BossChallenge == 1);
     for (const auto* bar : {&_normalMonHp, &_bossMonHp, &_normalMonHpSub, &_bossMonHpSub, &_bossTimer}) Fill(*bar, 1.0f);
     _isBoss = false;
 
@@ -78,18 +75,18 @@ void UIStageInfo::InitStage(int stage, engine::SpritePtr icon) {
         _isBoss = true;
         return;
     }
-    SetShown(_common, false);
-    SetShown(_boss, false);
+    ComponentExtension::SetActive(_common, false);
+    ComponentExtension::SetActive(_boss, false);
     if (stage % 100 == 0) {
-        SetShown(_lastBossCome, true);
+        ComponentExtension::SetActive(_lastBossCome, true);
         _isBoss = true;
-        SetShown(_boss, true);
+        ComponentExtension::SetActive(_boss, true);
     } else if (stage % 10 != 0) {
-        SetShown(_common, true);
+        ComponentExtension::SetActive(_common, true);
     } else {
-        SetShown(_bossCome, true);
+        ComponentExtension::SetActive(_bossCome, true);
         _isBoss = true;
-        SetShown(_boss, true);
+        ComponentExtension::SetActive(_boss, true);
     }
 }
 
@@ -112,7 +109,7 @@ void UIStageInfo::OnGiveUp() {
     const GameManager* gm = GameManager::instance();
     if (!_isBoss || !gm || gm->CurMonsterHp() <= 0) return;
     _isBoss = false;
-    SetShown(_bossLoss, true);
+    ComponentExtension::SetActive(_bossLoss, true);
     ParkBelowBoss();
 }
 
@@ -159,7 +156,7 @@ void UIStageInfo::UpdateBossClock(float dt) {
 void UIStageInfo::OnBossClockExpired() {
     GameManager* gm = GameManager::instance();
     _isBoss = false;
-    SetShown(_bossLoss, true);
+    ComponentExtension::SetActive(_bossLoss, true);
     if (gm->CurSceneState() == eSceneState::Boss) {
         gm->IsBossStageEnd = true;
         engine::AudioController::Play("BossLose");

@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data_manager.h"
+#include "game/frame/component_extension.h"
 #include "game/save/save_data.h"
 #include "game/ui/e_menu.h"
 #include "game/ui/popup_close.h"
@@ -17,10 +18,6 @@ namespace game {
 namespace {
 
 std::string Fraction(int a, int b) { return std::to_string(a) + "/" + std::to_string(b); }
-
-void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
-    if (engine::GameObject* o = object.Get()) o->SetActive(shown);
-}
 
 } // namespace
 
@@ -48,11 +45,11 @@ void UIWorkingRoom::RefreshData() {
     const bool canReset = save->BingoResetLevel == resets;
     if (engine::Text* text = _textReset.Get()) text->SetText(Fraction(save->BingoResetLevel, resets));
     if (engine::Button* button = _btnReset.Get()) button->SetInteractable(canReset);
-    SetShown(_resetEffect, canReset);
+    ComponentExtension::SetActive(_resetEffect, canReset);
 
     const bool canOpenBox = reward && save->BingoPoint == need && save->BingoResetLevel < resets;
     if (engine::Button* button = _btnBox.Get()) button->SetInteractable(canOpenBox);
-    SetShown(_boxEffect, canOpenBox);
+    ComponentExtension::SetActive(_boxEffect, canOpenBox);
 
     if (engine::Image* bar = _progressBarBox.Get())
         bar->SetFillAmount(need > 0 ? std::clamp(static_cast<float>(save->BingoPoint) / static_cast<float>(need), 0.0f, 1.0f)

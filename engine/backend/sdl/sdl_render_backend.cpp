@@ -122,9 +122,12 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         auto [it, added] = _sprites.try_emplace(texture.sprite->Id());
         CachedTexture& cached = it->second;
         if (added) {
-            SDL_Surface* surface = SdlSurface::Wrap(texture.sprite->Image());
-            cached.texture = ScreenTexture(_renderer, surface, cached);
-            SDL_FreeSurface(surface);
+            texture.sprite->ReadPixels([&](const PixelImage& pixels) {
+                if (!pixels.HasPixels()) return; // kept without pixels: nothing to draw
+                SDL_Surface* surface = SdlSurface::Wrap(pixels);
+                cached.texture = ScreenTexture(_renderer, surface, cached);
+                SDL_FreeSurface(surface);
+            });
             cached.sprite = texture.sprite;
         }
         cached.lastFrame = _frame;
@@ -161,16 +164,19 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     cached.width = width;
     cached.height = height;
     cached.lastFrame = _frame;
-    SDL_Surface* source = SdlSurface::Wrap(sprite.Image());
-    SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
-        Survey(scaled, cached);
-        cached.texture = TextureFromSurface(_renderer, scaled);
-    }
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(source);
+    sprite.ReadPixels([&](const PixelImage& pixels) {
+        if (!pixels.HasPixels()) return;
+        SDL_Surface* source = SdlSurface::Wrap(pixels);
+        SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
+            Survey(scaled, cached);
+            cached.texture = TextureFromSurface(_renderer, scaled);
+        }
+        SDL_FreeSurface(scaled);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(source);
+    });
     return cached.texture ? &cached : nullptr;
 }
 
@@ -291,7 +297,7 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const bool oneToOne = _software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0;
     const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
     const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
-    const bool scales = oneToOne && (width != texture.sprite->Image().Width() || height != texture.sprite->Image().Height());
+    const bool scales = oneToOne && (width != Round(texture.sprite->PixelSize().x) || height != Round(texture.sprite->PixelSize().y));
     const CachedTexture* scaledCopy = scales ? ScaledTextureFor(*texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
     const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);

@@ -208,3 +208,40 @@ TEST_F(Routines, WaitUntilWithAnOwningConditionIsDestroyedOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Two routines waiting for the same frame, in a world of their own: the order they resume in.
+std::vector<std::string> SameFrameOrderInANewWorld() {
+    World world;
+    FrameDriver driver{world, 0.125};
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    auto named = [](Host* h, std::string name) -> Routine {
+        co_await NextFrame{};
+        h->log.push_back(std::move(name));
+    };
+    (void)host->StartRoutine(named(host, "first"));
+    (void)host->StartRoutine(named(host, "second"));
+    driver.StepFrames(1);
+    return host->log;
+}
+
+// A seeded game replays the same only if a new world does not inherit the scheduler's slot
+// order from the worlds before it in the process.
+TEST(RoutineWorlds, ANewWorldResumesSameFrameRoutinesInStartOrderWhateverEarlierWorldsRan) {
+    const std::vector<std::string> startOrder = {"first", "second"};
+    EXPECT_EQ(SameFrameOrderInANewWorld(), startOrder);
+    {
+        World earlier;
+        FrameDriver driver{earlier, 0.125};
+        Host* host = GameObject::Create("Host")->AddComponent<Host>();
+        std::vector<RoutineHandle> handles;
+        for (int i = 0; i < 5; ++i) handles.push_back(host->StartRoutine(host->Forever()));
+        handles[1].Stop();
+        handles[3].Stop();
+        driver.StepFrames(2);
+    } // the others end with the world
+    EXPECT_EQ(SameFrameOrderInANewWorld(), startOrder);
+}
+
+} // namespace

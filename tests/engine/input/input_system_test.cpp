@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kInputStep = 1.0 / 60.0;
 
 std::string Name(InputEventType type) {
     switch (type) {
@@ -29,29 +29,29 @@ struct InputFrames : ::testing::Test {
 TEST_F(InputFrames, EventsTakeEffectInTheNextFrameAndFrameFlagsLastOneFrame) {
     Input::Enqueue(InputEvent::PointerDown(0, {10, 20}));
     EXPECT_FALSE(Input::GetPointerDown()) << "nothing happens before the Input phase";
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_TRUE(Input::GetPointerDown());
     EXPECT_TRUE(Input::GetPointer());
     EXPECT_EQ(Input::PointerPosition(), (Vec2{10, 20}));
 
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_FALSE(Input::GetPointerDown());
     EXPECT_TRUE(Input::GetPointer()) << "still held";
 
     Input::Enqueue(InputEvent::PointerMove(0, {15, 25}));
     Input::Enqueue(InputEvent::PointerUp(0, {16, 26}));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_TRUE(Input::GetPointerUp());
     EXPECT_FALSE(Input::GetPointer());
     EXPECT_EQ(Input::PointerPosition(), (Vec2{16, 26}));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_FALSE(Input::GetPointerUp());
 }
 
 TEST_F(InputFrames, ATapWithinOneFrameReadsAsDownAndUpButNotHeld) {
     Input::Enqueue(InputEvent::PointerDown(0, {1, 1}));
     Input::Enqueue(InputEvent::PointerUp(0, {1, 1}));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_TRUE(Input::GetPointerDown());
     EXPECT_TRUE(Input::GetPointerUp());
     EXPECT_FALSE(Input::GetPointer());
@@ -60,7 +60,7 @@ TEST_F(InputFrames, ATapWithinOneFrameReadsAsDownAndUpButNotHeld) {
 TEST_F(InputFrames, PointersAreTrackedApartAndAStrayUpIsNotARelease) {
     Input::Enqueue(InputEvent::PointerDown(1, {5, 5}));
     Input::Enqueue(InputEvent::PointerUp(2, {9, 9}));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_TRUE(Input::GetPointer(1));
     EXPECT_FALSE(Input::GetPointer(0));
     EXPECT_FALSE(Input::GetPointerUp(2)) << "an up without a down is not a release";
@@ -70,20 +70,20 @@ TEST_F(InputFrames, BackKeyIsReadDuringItsFrameAndReachesListenersOnce) {
     int heard = 0;
     const auto id = Input::AddKeyDownListener(Key::Back, [&] { ++heard; });
     Input::Enqueue(InputEvent::KeyDown(Key::Enter));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_EQ(heard, 0);
     EXPECT_FALSE(Input::GetKeyDown(Key::Back));
 
     Input::Enqueue(InputEvent::KeyDown(Key::Back));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(Input::GetKeyDown(Key::Back));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_FALSE(Input::GetKeyDown(Key::Back));
 
     Input::RemoveListener(id);
     Input::Enqueue(InputEvent::KeyDown(Key::Back));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_EQ(heard, 1);
 }
 
@@ -101,18 +101,18 @@ TEST_F(InputFrames, SinksSeeEventsInQueueOrderAndARemovedSinkGetsNoMore) {
     });
     input.Enqueue(InputEvent::PointerDown(0, {}));
     input.Enqueue(InputEvent::KeyDown(Key::Back));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_EQ(seen, (std::vector<std::string>{"a down", "c down", "a key", "c key"}));
     EXPECT_EQ(input.PendingCount(), 1u);
     seen.clear();
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_EQ(seen, (std::vector<std::string>{"a text", "c text"}));
 }
 
 TEST(InputWithoutSystem, ReadsNothingAndDropsEvents) {
     World world;
     Input::Enqueue(InputEvent::PointerDown(0, {1, 1}));
-    world.Step(kStep);
+    world.Step(kInputStep);
     EXPECT_FALSE(Input::GetPointer());
     EXPECT_FALSE(Input::GetKeyDown(Key::Back));
     EXPECT_EQ(Input::AddKeyDownListener(Key::Back, [] {}), 0u);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -58,6 +59,9 @@ public:
             if (in) _base[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         }
     }
+    // Called after each recorded event, inside the store's call that made it (a crash test's
+    // child stops there, so its kill falls at a known point of the write path).
+    void OnEvent(std::function<void(const Event&)> observer) { _observer = std::move(observer); }
     std::size_t EventCount() const { return _events.size(); }
     const std::vector<Event>& Events() const { return _events; }
 
@@ -120,6 +124,7 @@ private:
         if (p.parent_path() != _folder || !_watched.contains(p.filename().string())) return;
         e.file = p.filename().string();
         _events.push_back(std::move(e));
+        if (_observer) _observer(_events.back());
     }
 
     static PowerCutVfs& Owner(sqlite3_vfs* vfs) { return *static_cast<PowerCutVfs*>(vfs->pAppData); }
@@ -211,6 +216,7 @@ private:
     std::set<std::string> _paths; // every name opened, for the files' lifetime and after
     std::map<std::string, std::string> _base;
     std::vector<Event> _events;
+    std::function<void(const Event&)> _observer;
 };
 
 } // namespace engine::store_test

@@ -15,7 +15,7 @@ void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << what;
 }
 
-void ExpectRect(const Rect& actual, const Rect& expected, const char* what) {
+void ExpectLayoutRect(const Rect& actual, const Rect& expected, const char* what) {
     ExpectNear(actual.Min(), expected.Min(), what);
     ExpectNear(actual.Size(), expected.Size(), what);
 }
@@ -51,7 +51,7 @@ TEST_F(RectTransforms, AnchorsPivotPositionAndSizePlaceTheRectInItsParent) {
     };
     for (const Case& c : cases) {
         RectTransform* child = Place(GameObject::Create(c.name, panel), c.layout);
-        ExpectRect(InPanel(child), c.expected, c.name);
+        ExpectLayoutRect(InPanel(child), c.expected, c.name);
         ExpectNear(child->AnchoredPosition(), c.layout.position, c.name);
     }
 }
@@ -62,7 +62,7 @@ TEST_F(RectTransforms, OffsetsReadAndWriteTheCornersAgainstTheirAnchors) {
     child->SetOffsetMax({-30, -40});
     ExpectNear(child->OffsetMin(), {10, 20}, "offsetMin");
     ExpectNear(child->OffsetMax(), {-30, -40}, "offsetMax");
-    ExpectRect(InPanel(child), {10, 20, 360, 140}, "stretched rect");
+    ExpectLayoutRect(InPanel(child), {10, 20, 360, 140}, "stretched rect");
     ExpectNear(child->SizeDelta(), {-40, -60}, "sizeDelta");
 
     // With point anchors the offsets are the corners' distances from the anchor point.
@@ -94,12 +94,12 @@ TEST_F(RectTransforms, TheLocalPositionIsTheTruthAndAParentResizeKeepsTheAnchore
 
 TEST_F(RectTransforms, ScreenCornersFollowRotationAndScaleAndConvertBack) {
     RectTransform* child = Place(GameObject::Create("Child", panel), Layout().Anchors({0, 0}, {0, 0}).Pivot({0, 0}).Size({100, 50}));
-    ExpectRect(child->ScreenRect(), {160, 540, 100, 50}, "unrotated");
-    ExpectRect(child->CanvasRect(), {160, 540, 100, 50}, "canvas rect of an unscaled overlay");
+    ExpectLayoutRect(child->ScreenRect(), {160, 540, 100, 50}, "unrotated");
+    ExpectLayoutRect(child->CanvasRect(), {160, 540, 100, 50}, "canvas rect of an unscaled overlay");
 
     panel->SetLocalRotation(90);
     // The panel's lower-left (-200, -100) turns about the panel's pivot to (100, -200).
-    ExpectRect(child->ScreenRect(), {410, 440, 50, 100}, "rotated a quarter turn");
+    ExpectLayoutRect(child->ScreenRect(), {410, 440, 50, 100}, "rotated a quarter turn");
     EXPECT_TRUE(child->ContainsScreenPoint({430, 470}));
     EXPECT_FALSE(child->ContainsScreenPoint({200, 560})) << "where it was before the turn";
 
@@ -117,8 +117,8 @@ TEST_F(RectTransforms, AReferenceResolutionScalesTheCanvasToTheScreen) {
     EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), 720.0 / 1080.0, 1e-5);
     ExpectNear(canvas->GetComponent<RectTransform>()->Size(), {1080, 1920}, "canvas size in canvas units");
     RectTransform* corner = Place(GameObject::Create("Corner", canvas), Layout().Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Size({108, 192}));
-    ExpectRect(corner->ScreenRect(), {648, 1152, 72, 128}, "upper-right corner on screen");
-    ExpectRect(corner->CanvasRect(), {972, 1728, 108, 192}, "in canvas units");
+    ExpectLayoutRect(corner->ScreenRect(), {648, 1152, 72, 128}, "upper-right corner on screen");
+    ExpectLayoutRect(corner->CanvasRect(), {972, 1728, 108, 192}, "in canvas units");
 }
 
 TEST_F(RectTransforms, ACameraCanvasLivesInItsCamerasWorld) {
@@ -137,7 +137,7 @@ TEST_F(RectTransforms, ACameraCanvasLivesInItsCamerasWorld) {
     EXPECT_NEAR(pivot.x, 13.6f, 1e-4);
     EXPECT_NEAR(pivot.y, 11.4f, 1e-4);
     EXPECT_NEAR(pivot.z, 90.0f, 1e-4);
-    ExpectRect(corner->ScreenRect(), {620, 1180, 100, 100}, "same screen rect as an overlay");
+    ExpectLayoutRect(corner->ScreenRect(), {620, 1180, 100, 100}, "same screen rect as an overlay");
     const Vec3 corner3d = cameraCanvas->ScreenToWorldPoint({720, 1280});
     EXPECT_NEAR(corner3d.x, 13.6f, 1e-4);
     EXPECT_NEAR(corner3d.y, 11.4f, 1e-4);

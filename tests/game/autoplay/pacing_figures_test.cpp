@@ -11,7 +11,7 @@
 namespace game {
 namespace {
 
-ProgressSnapshot At(double seconds, int stage, double dps, int mercenaries = 0, int weapon = 1) {
+ProgressSnapshot SnapshotAt(double seconds, int stage, double dps, int mercenaries = 0, int weapon = 1) {
     ProgressSnapshot s;
     s.seconds = seconds;
     s.stage = stage;
@@ -28,8 +28,8 @@ PacingFigures Observe(const std::vector<ProgressSnapshot>& run) {
 }
 
 TEST(PacingFiguresTest, FiguresAreTheFirstMomentsReachedAndUnreachedOnesPrintNone) {
-    const PacingFigures figures = Observe({At(0, 1, 5), At(30, 9, 5), At(45, 10, 5), At(60, 11, 5, 1), At(90, 100, 9, 2, 65),
-                                           At(120, 101, 9, 3, 66)});
+    const PacingFigures figures = Observe({SnapshotAt(0, 1, 5), SnapshotAt(30, 9, 5), SnapshotAt(45, 10, 5), SnapshotAt(60, 11, 5, 1), SnapshotAt(90, 100, 9, 2, 65),
+                                           SnapshotAt(120, 101, 9, 3, 66)});
     EXPECT_EQ(figures.FirstBossSeconds(), 45);
     EXPECT_EQ(figures.FirstMercenarySeconds(), 60);
     EXPECT_EQ(figures.Stage100Seconds(), 90);
@@ -42,8 +42,8 @@ TEST(PacingFiguresTest, FiguresAreTheFirstMomentsReachedAndUnreachedOnesPrintNon
 }
 
 TEST(PacingFiguresTest, TheLongestWaitCountsTheStayStillGoingAtTheEnd) {
-    EXPECT_EQ(Observe({At(0, 1, 5), At(10, 2, 5), At(400, 2, 5)}).LongestWaitAtOneStageSeconds(), 390);
-    EXPECT_EQ(Observe({At(0, 1, 5), At(100, 2, 5), At(110, 3, 5)}).LongestWaitAtOneStageSeconds(), 100);
+    EXPECT_EQ(Observe({SnapshotAt(0, 1, 5), SnapshotAt(10, 2, 5), SnapshotAt(400, 2, 5)}).LongestWaitAtOneStageSeconds(), 390);
+    EXPECT_EQ(Observe({SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5), SnapshotAt(110, 3, 5)}).LongestWaitAtOneStageSeconds(), 100);
 }
 
 TEST(PacingFiguresTest, TheLongestWaitForAWeaponOrMercenaryLevelEndsWithTheWholeContent) {
@@ -82,15 +82,15 @@ TEST(PacingFiguresTest, AWallIsABossThatParksThePlayerForHalfAnHourWithoutAnyGai
         std::vector<int> walls;
     };
     const std::vector<Case> cases{
-        {"parked 31 minutes, no gain", {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 + 31 * kMinute, 19, 5)}, {20}},
-        {"parked 29 minutes, no gain", {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 + 29 * kMinute, 19, 5)}, {}},
+        {"parked 31 minutes, no gain", {SnapshotAt(0, 19, 5), SnapshotAt(10, 20, 5), SnapshotAt(20, 19, 5), SnapshotAt(20 + 31 * kMinute, 19, 5)}, {20}},
+        {"parked 29 minutes, no gain", {SnapshotAt(0, 19, 5), SnapshotAt(10, 20, 5), SnapshotAt(20, 19, 5), SnapshotAt(20 + 29 * kMinute, 19, 5)}, {}},
         {"parked 40 minutes, gaining every 20",
-         {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(20 * kMinute, 19, 6), At(40 * kMinute, 19, 7)},
+         {SnapshotAt(0, 19, 5), SnapshotAt(10, 20, 5), SnapshotAt(20, 19, 5), SnapshotAt(20 * kMinute, 19, 6), SnapshotAt(40 * kMinute, 19, 7)},
          {}},
-        {"a long stay at a normal stage", {At(0, 14, 5), At(10, 15, 5), At(40 * kMinute, 15, 5)}, {}},
+        {"a long stay at a normal stage", {SnapshotAt(0, 14, 5), SnapshotAt(10, 15, 5), SnapshotAt(40 * kMinute, 15, 5)}, {}},
         {"two walls, each once",
-         {At(0, 19, 5), At(10, 20, 5), At(20, 19, 5), At(32 * kMinute, 19, 5), At(33 * kMinute, 19, 5), At(34 * kMinute, 30, 9),
-          At(35 * kMinute, 29, 9), At(70 * kMinute, 29, 9)},
+         {SnapshotAt(0, 19, 5), SnapshotAt(10, 20, 5), SnapshotAt(20, 19, 5), SnapshotAt(32 * kMinute, 19, 5), SnapshotAt(33 * kMinute, 19, 5), SnapshotAt(34 * kMinute, 30, 9),
+          SnapshotAt(35 * kMinute, 29, 9), SnapshotAt(70 * kMinute, 29, 9)},
          {20, 30}},
     };
     for (const Case& c : cases) EXPECT_EQ(Observe(c.run).WallStages(), c.walls) << c.name;

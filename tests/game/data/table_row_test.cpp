@@ -12,12 +12,12 @@
 namespace game {
 namespace {
 
-constexpr std::string_view Path = "DataTable/Row_Data_Tbl";
+constexpr std::string_view kRowTablePath = "DataTable/Row_Data_Tbl";
 
 // Reads column 0 of a one-field row with `read`; nothing when the row failed.
 template <typename T>
 std::optional<T> ReadField(std::string_view field, const std::function<T(TableRow&)>& read) {
-    TableRow row(Path, 0, field);
+    TableRow row(kRowTablePath, 0, field);
     T value = read(row);
     if (row.Failed()) return std::nullopt;
     return value;
@@ -67,7 +67,7 @@ TEST(TableRowTest, FloatKind) {
 }
 
 TEST(TableRowTest, TextAndEnumAreTrimmed) {
-    TableRow row(Path, 0, "  two words \t\r, Gem ,3,gem");
+    TableRow row(kRowTablePath, 0, "  two words \t\r, Gem ,3,gem");
     EXPECT_EQ(row.Text(0), "two words");
     EXPECT_EQ(row.Enum<eShopItemType>(1), eShopItemType::Gem);
     EXPECT_EQ(row.Enum<eShopItemType>(2), eShopItemType::Gem);
@@ -78,7 +78,7 @@ TEST(TableRowTest, TextAndEnumAreTrimmed) {
 }
 
 TEST(TableRowTest, TheFirstFaultIsKeptAndLaterReadsGiveDefaults) {
-    TableRow row(Path, 4, "7,x,y");
+    TableRow row(kRowTablePath, 4, "7,x,y");
     EXPECT_EQ(row.Int(0), 7);
     EXPECT_EQ(row.Int(1), 0);
     EXPECT_EQ(row.Text(2), "");
@@ -87,14 +87,14 @@ TEST(TableRowTest, TheFirstFaultIsKeptAndLaterReadsGiveDefaults) {
 }
 
 TEST(TableRowTest, MissingColumnsAndDuplicateKeysFailTheRow) {
-    TableRow shortRow(Path, 0, "1,2");
+    TableRow shortRow(kRowTablePath, 0, "1,2");
     shortRow.Int(2);
     EXPECT_NE(shortRow.Error().find("column 2: missing (the row has 2 fields)"), std::string::npos);
 
     DataDictionary<int, int> data;
-    TableRow first(Path, 0, "5");
+    TableRow first(kRowTablePath, 0, "5");
     first.AddTo(data, 0, 5, 50);
-    TableRow second(Path, 1, "5");
+    TableRow second(kRowTablePath, 1, "5");
     second.AddTo(data, 0, 5, 60);
     EXPECT_FALSE(first.Failed());
     ASSERT_TRUE(second.Failed());
@@ -102,14 +102,14 @@ TEST(TableRowTest, MissingColumnsAndDuplicateKeysFailTheRow) {
     EXPECT_EQ(*data.Find(5), 50);
 
     // A row that already failed adds nothing.
-    TableRow bad(Path, 2, "x");
+    TableRow bad(kRowTablePath, 2, "x");
     bad.Int(0);
     bad.AddTo(data, 0, 6, 70);
     EXPECT_FALSE(data.Contains(6));
 }
 
 TEST(TableRowTest, ResetStartsAFreshRow) {
-    TableRow row(Path, 0, "x");
+    TableRow row(kRowTablePath, 0, "x");
     row.Int(0);
     row.Reset(1, "8,9");
     EXPECT_FALSE(row.Failed());

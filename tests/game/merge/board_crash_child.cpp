@@ -2,6 +2,10 @@
 // purchases, merges, deletions, box openings and box placements, through the same calls the
 // scene's controls make. Before each operation it writes "begin INDEX KIND A B STATE", after it
 // "end INDEX STATE" (STATE as BoardCrashState::Text, read from the player state in memory).
+// With STOP_AT > 0 it writes "stop" and stops itself (SIGSTOP) right after the STOP_AT-th
+// write, sync, truncation or deletion of a save file once it has started, for its kill: a
+// point inside the write path that no disk's speed moves.
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "game/merge/merge_effect.h"
 #include "game/ui/ui_bingo_box_open_popup.h"
 #include "tests/engine/store/crash_child_report.h"
+#include "tests/engine/store/power_cut_vfs.h"
 #include "tests/game/battle/main_battle_world.h"
 #include "tests/game/merge/board_crash_state.h"
 
@@ -55,11 +60,13 @@ bool EqualPair(std::mt19937& pick, int& a, int& b) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR SEED\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s DATA_DIR SEED STOP_AT\n", argv[0]);
         return 2;
     }
     const std::uint64_t seed = std::strtoull(argv[2], nullptr, 10);
+    const std::uint64_t stopAt = std::strtoull(argv[3], nullptr, 10);
+    engine::store_test::PowerCutVfs vfs; // before the stores open: every connection goes through it
     engine::Log::SetQuiet(true);
     engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
     engine::Paths::SetDataDir(argv[1]);
@@ -84,6 +91,14 @@ int main(int argc, char** argv) {
         }))
         return 1;
     Line("start " + State());
+    if (stopAt > 0) {
+        vfs.Watch(argv[1], {"save.db", "save.db-wal", "save.db-journal"});
+        vfs.OnEvent([&](const engine::store_test::PowerCutVfs::Event&) {
+            if (vfs.EventCount() < stopAt) return;
+            Line("stop");
+            ::raise(SIGSTOP);
+        });
+    }
 
     std::mt19937 pick(static_cast<std::mt19937::result_type>(seed));
     for (long long index = 0; index < 1'000'000; ++index) {

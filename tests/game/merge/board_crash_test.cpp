@@ -1,8 +1,9 @@
 // SIGKILL inside board operations of the real game: a child plays purchases, merges,
-// deletions, box openings and placements on "Main" and is killed after a random number of its
-// lines plus a random delay, so the kills fall anywhere on the write path. After each kill the
-// store holds the board before the operation under way or the board after it, never a part,
-// and the next start goes on from exactly that.
+// deletions, box openings and placements on "Main" and is killed either after a random number
+// of its lines plus a random delay (anywhere, the write path's own duration decides where) or
+// stopped right after a random save-file write or sync (inside the write path, however fast the
+// disk). After each kill the store holds the board before the operation under way or the board
+// after it, never a part, and the next start goes on from exactly that.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -53,6 +54,7 @@ TEST(BoardCrashTest, AKillAnywhereInABoardOperationLeavesTheBoardBeforeOrAfter) 
     constexpr int kKills = 120;
     constexpr int kMostLinesBeforeKill = 14;
     constexpr int kMostDelayMicroseconds = 3000;
+    constexpr std::uint64_t kMostEventsBeforeKill = 60;
     engine::Paths::SetAssetDir(IDLEMERGE_ASSET_DIR);
     ASSERT_TRUE(GameDataManager::Create());
     const std::int64_t gemsPerSlot = WeaponBoxRoll::GemsPerSlot(*GameDataManager::instance());
@@ -62,7 +64,10 @@ TEST(BoardCrashTest, AKillAnywhereInABoardOperationLeavesTheBoardBeforeOrAfter) 
     std::optional<BoardCrashState> last; // what the store held after the previous kill
     std::map<std::string, int> killedBefore, killedAfter;
     for (int kill = 0; kill < kKills; ++kill) {
-        engine::testing::CrashChild child({BOARD_CRASH_CHILD, folder.Path().string(), std::to_string(random() % 100000)});
+        const bool atEvent = kill % 2 == 1;
+        const std::uint64_t stopAt = atEvent ? 1 + random() % kMostEventsBeforeKill : 0;
+        engine::testing::CrashChild child(
+            {BOARD_CRASH_CHILD, folder.Path().string(), std::to_string(random() % 100000), std::to_string(stopAt)});
         std::optional<std::string> line = child.NextLine();
         ASSERT_TRUE(line && line->starts_with("start ")) << "kill " << kill << ": the game did not start";
         Seen seen = Parse(*line);
@@ -70,11 +75,18 @@ TEST(BoardCrashTest, AKillAnywhereInABoardOperationLeavesTheBoardBeforeOrAfter) 
             EXPECT_TRUE(seen.state.SameBoard(*last)) << "kill " << kill << ": the game starts from what was stored\n"
                                                      << seen.state.Text() << "\n" << last->Text();
         }
-        const int lines = 1 + static_cast<int>(random() % kMostLinesBeforeKill);
-        for (int n = 0; n < lines && (line = child.NextLine()); ++n) seen = Parse(*line);
-        const int status = child.KillAfter(std::chrono::microseconds(random() % kMostDelayMicroseconds));
+        int status = 0;
+        if (atEvent) {
+            while ((line = child.NextLine()) && *line != "stop") seen = Parse(*line);
+            ASSERT_TRUE(line) << "kill " << kill << ": ended before save-file event " << stopAt;
+            status = child.KillAndWait();
+        } else {
+            const int lines = 1 + static_cast<int>(random() % kMostLinesBeforeKill);
+            for (int n = 0; n < lines && (line = child.NextLine()); ++n) seen = Parse(*line);
+            status = child.KillAfter(std::chrono::microseconds(random() % kMostDelayMicroseconds));
+            while ((line = child.NextLine())) seen = Parse(*line); // written before the kill
+        }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "kill " << kill << ": ended by itself";
-        while ((line = child.NextLine())) seen = Parse(*line); // written before the kill
 
         const BoardCrashState stored = StoredIn(folder.Path());
         if (seen.kind == "begin") {

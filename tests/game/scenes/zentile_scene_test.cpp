@@ -37,7 +37,6 @@ using engine::GameObject;
 using engine::InputEvent;
 using engine::SceneManager;
 using Zentile::Board;
-using Zentile::GameManager;
 using Zentile::GameState;
 using Zentile::GridItemManager;
 using Zentile::ItemPoint;
@@ -57,8 +56,8 @@ protected:
         AppSettings offline = AppSettings::Defaults();
         offline.isTestMode = true;
         AppSettings::Install(offline);
-        GameManager::isRestart = false;
-        GameManager::resetGame = false;
+        Zentile::GameManager::isRestart = false;
+        Zentile::GameManager::resetGame = false;
     }
     void TearDown() override {
         engine::Application::ResetQuit();
@@ -99,7 +98,7 @@ protected:
         Send(InputEvent::PointerUp(0, centre));
     }
     static GridItemManager& Grid() { return *GridItemManager::Instance(); }
-    static GameManager& Gm() { return *GameManager::Instance(); }
+    static Zentile::GameManager& Gm() { return *Zentile::GameManager::Instance(); }
     void Drag(const std::vector<ItemPoint>& path) {
         const std::vector<engine::Vec2> points = Zentile::test::ScreenPath(path);
         Send(InputEvent::PointerDown(0, points[0]));
@@ -198,7 +197,7 @@ TEST_F(ZentileSceneTest, ASwapThatLeavesNoChainEndsTheGameAndRestartPlaysAFreshB
 
     Tap("Restart");
     driver.RunFor(0.5);
-    ASSERT_TRUE(GameManager::Instance());
+    ASSERT_TRUE(Zentile::GameManager::Instance());
     EXPECT_EQ(Gm().State(), GameState::Playing) << "straight into a new game";
     EXPECT_EQ(Gm().Score().Score(), 0);
     EXPECT_EQ(Gm().Score().HighScore(), 70);
@@ -217,15 +216,15 @@ TEST_F(ZentileSceneTest, ANewGameAfterTheEndStartsAFreshBoardFromTheLowestLevels
     Drag({{0, 2}, {0, 3}});
     driver.RunFor(2.1);
     ASSERT_TRUE(IsShown("GameOverView"));
-    const int games = GameManager::GameCount;
+    const int games = Zentile::GameManager::GameCount;
     ASSERT_TRUE(engine::Stores::Prefs().SetInt("IS_NEW_GAME", 0));
     Tap("NewGame");
     driver.StepFrames(3);
-    ASSERT_TRUE(GameManager::Instance());
+    ASSERT_TRUE(Zentile::GameManager::Instance());
     EXPECT_EQ(Gm().State(), GameState::Playing) << "straight into the new game";
     EXPECT_EQ(Gm().MaxNumber().MaxNumber(), 2) << "the highest level is the spawn range's again";
     EXPECT_EQ(Gm().MaxNumber().HighMaxNumber(), 7) << "the best level stays";
-    EXPECT_EQ(GameManager::GameCount, games + 1);
+    EXPECT_EQ(Zentile::GameManager::GameCount, games + 1);
     EXPECT_EQ(engine::Stores::Prefs().GetInt("IS_NEW_GAME"), 1);
     EXPECT_FALSE(Grid().Grid().CheckGameOver());
 }

@@ -12,7 +12,7 @@
 namespace game::test {
 namespace {
 
-constexpr double kMinute = 60, kDay = 86400;
+constexpr double kSecondsAMinute = 60, kSecondsADay = 86400;
 
 class UIEnterPopupTest : public ShopTest {
 public:
@@ -40,8 +40,8 @@ public:
 TEST_F(UIEnterPopupTest, OfferByTimeAway) {
     const int cap = static_cast<int>(Constant("OfflineGoldGetMaxTime"));
     const std::pair<double, int> cases[] = {
-        {2 * kMinute + 59, 0}, {3 * kMinute, 3}, {10 * kMinute + 30, 10}, {cap * kMinute + 1, cap},
-        {365 * kDay, cap},     {-10 * kMinute, 0}, {-2 * kDay, 0},
+        {2 * kSecondsAMinute + 59, 0}, {3 * kSecondsAMinute, 3}, {10 * kSecondsAMinute + 30, 10}, {cap * kSecondsAMinute + 1, cap},
+        {365 * kSecondsADay, cap},     {-10 * kSecondsAMinute, 0}, {-2 * kSecondsADay, 0},
     };
     for (const auto& [away, minutes] : cases) {
         SCOPED_TRACE(away);
@@ -64,7 +64,7 @@ TEST_F(UIEnterPopupTest, EachStagePaysItsExtraPerMinute) {
     Save().NextStage();
     Save().NextStage();
     Start();
-    const std::int64_t offer = Return(5 * kMinute)->Offer();
+    const std::int64_t offer = Return(5 * kSecondsAMinute)->Offer();
     EXPECT_EQ(offer, 5 * (Constant("OfflineGoldStandardValue") + 3 * Constant("OfflineGoldAddKeyValue")));
 }
 
@@ -72,7 +72,7 @@ TEST_F(UIEnterPopupTest, TakenOnceOrThriceAndNotAgain) {
     for (int times : {1, 3}) {
         SCOPED_TRACE(times);
         Start();
-        UIEnterPopup* popup = Return(10 * kMinute);
+        UIEnterPopup* popup = Return(10 * kSecondsAMinute);
         const std::int64_t gold = Save().GoldCount(), offer = popup->Offer();
         ASSERT_GT(offer, 0);
         if (times == 1) {
@@ -97,26 +97,26 @@ TEST_F(UIEnterPopupTest, TakenOnceOrThriceAndNotAgain) {
 
 TEST_F(UIEnterPopupTest, QuittingWithTheOfferOpenKeepsItForTheNextStart) {
     Start();
-    UIEnterPopup* popup = Return(5 * kMinute);
+    UIEnterPopup* popup = Return(5 * kSecondsAMinute);
     EXPECT_EQ(popup->Offer(), 5 * PerMinute());
-    RunFor(3 * kMinute); // the popup stays open while the last-seen routine would have run
-    popup = Return(kMinute);
+    RunFor(3 * kSecondsAMinute); // the popup stays open while the last-seen routine would have run
+    popup = Return(kSecondsAMinute);
     // The whole absence since the game was last seen without an offer: 5 + 3 + 1 minutes.
     EXPECT_EQ(popup->Offer(), 9 * PerMinute());
     const std::int64_t gold = Save().GoldCount();
     popup->OnOk();
     EXPECT_EQ(Save().GoldCount(), gold + 9 * PerMinute());
-    EXPECT_FALSE(Shown(Return(2 * kMinute)->_thisObj.Get()));
+    EXPECT_FALSE(Shown(Return(2 * kSecondsAMinute)->_thisObj.Get()));
 }
 
 TEST_F(UIEnterPopupTest, ClockSetBackThenForwardPaysOnlyTheRealAbsence) {
     Start();
     // Set back 2 days and played there for an hour: nothing offered, the last-seen time kept.
-    UIEnterPopup* popup = Return(-2 * kDay);
+    UIEnterPopup* popup = Return(-2 * kSecondsADay);
     EXPECT_EQ(popup->Offer(), 0);
-    RunFor(10 * kMinute);
+    RunFor(10 * kSecondsAMinute);
     // Set right again, 30 minutes after the game was really last seen.
-    popup = Return(2 * kDay - 10 * kMinute + 30 * kMinute);
+    popup = Return(2 * kSecondsADay - 10 * kSecondsAMinute + 30 * kSecondsAMinute);
     EXPECT_EQ(popup->Offer(), 30 * PerMinute());
 }
 
