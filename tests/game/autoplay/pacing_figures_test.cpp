@@ -59,12 +59,12 @@ TEST(PacingFiguresTest, TheLongestWaitForAWeaponOrMercenaryLevelEndsWithTheWhole
     };
     const std::vector<Case> cases{
         {"the stretch before the content counts, the idle days after it do not",
-         {At(0, 1, 5), At(100, 2, 5, 0, 2), At(250, 3, 5, 1, 2), owning(At(300, 4, 5, 1, 3)), owning(At(5000, 4, 5, 1, 3))},
+         {SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5, 0, 2), SnapshotAt(250, 3, 5, 1, 2), owning(SnapshotAt(300, 4, 5, 1, 3)), owning(SnapshotAt(5000, 4, 5, 1, 3))},
          150,
          300},
-        {"the stretch still open at the end counts", {At(0, 1, 5), At(100, 2, 5, 0, 2), At(500, 9, 5, 0, 2)}, 400, std::nullopt},
-        {"stages and damage alone are no gain", {At(0, 1, 5), At(100, 50, 9), At(200, 90, 20)}, 200, std::nullopt},
-        {"a level lost and regained is no gain", {At(0, 1, 5, 3), At(100, 1, 5, 2), At(200, 1, 5, 3), At(300, 1, 5, 4)}, 300,
+        {"the stretch still open at the end counts", {SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5, 0, 2), SnapshotAt(500, 9, 5, 0, 2)}, 400, std::nullopt},
+        {"stages and damage alone are no gain", {SnapshotAt(0, 1, 5), SnapshotAt(100, 50, 9), SnapshotAt(200, 90, 20)}, 200, std::nullopt},
+        {"a level lost and regained is no gain", {SnapshotAt(0, 1, 5, 3), SnapshotAt(100, 1, 5, 2), SnapshotAt(200, 1, 5, 3), SnapshotAt(300, 1, 5, 4)}, 300,
          std::nullopt},
     };
     for (const Case& c : cases) {
