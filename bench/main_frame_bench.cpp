@@ -1,7 +1,8 @@
 // Frame time of the real "Main" on the software renderer at 720 x 1280, as a player's frame
 // costs it: the world's step (logic) and the draw list rendered and presented (render), timed
 // apart, frame by frame. Counters per state: mean, 99th percentile and maximum of logic, render
-// and their sum in milliseconds, the sprites drawn after a scene became active, and whether the
+// and their sum in milliseconds, the sprites drawn after a scene became active (late, and queued
+// for the sprite workers but drawn by a frame first: drawn_at_use), and whether the
 // goals hold (99th percentile under 8 ms, maximum under 16.7 ms, logic under 0.5 ms on average).
 // States: a new player, twelve mercenaries, a modal popup over the battle, each bottom menu,
 // the first 300 frames after entering "Main" and the first two seconds after opening each menu
@@ -248,7 +249,7 @@ void BM_FirstFramesAfterEnteringMain(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "new player" : "twelve mercenaries");
     FrameTimes times;
     double loadMs = 0;
-    std::size_t late = 0;
+    std::size_t late = 0, atUse = 0; // sprites a frame drew: never prepared, or queued but not reached
     for (auto _ : state) {
         engine::SpriteProvider::ClearRegistry(); // the art is drawn afresh, as in a new process
         MainOnScreen main(player);
@@ -256,10 +257,12 @@ void BM_FirstFramesAfterEnteringMain(benchmark::State& state) {
         loadMs = std::max(loadMs, main.LoadMs());
         main.Frames(kFirstFramesOfMain, &times);
         late = std::max(late, engine::SpriteProvider::LateDrawCount());
+        atUse = std::max(atUse, engine::SpriteProvider::DrawnAtUseCount());
     }
     times.Report(state);
     state.counters["load_max_ms"] = loadMs;
     state.counters["late_sprites"] = static_cast<double>(late);
+    state.counters["drawn_at_use"] = static_cast<double>(atUse);
 }
 BENCHMARK(BM_FirstFramesAfterEnteringMain)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 
