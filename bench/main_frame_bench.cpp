@@ -19,6 +19,8 @@
 #include <vector>
 
 #include "bench/bench_stores.h"
+#include "engine/backend/sdl/sdl_render_backend.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/script/script.h"
 #include "engine/script/script_player.h"
@@ -55,7 +57,8 @@ double CpuNow() {
 // Per-frame logic and render times, summarised as the benchmark's counters.
 class FrameTimes {
 public:
-    void Add(double logicMs, double renderMs, double cpuMs) {
+    void Add(double logicMs, double renderMs, double cpuMs, double redrawnShare) {
+        _redrawn += redrawnShare;
         _logic.push_back(logicMs);
         _render.push_back(renderMs);
         _frame.push_back(logicMs + renderMs);
@@ -77,6 +80,7 @@ public:
         state.counters["frame_cpu_p99_ms"] = cpu.p99;
         state.counters["frame_cpu_max_ms"] = cpu.max;
         state.counters["frames"] = static_cast<double>(_frame.size());
+        state.counters["redrawn_share"] = _redrawn / static_cast<double>(_frame.size());
         const bool met = frame.p99 < kGoalP99Ms && frame.max < kGoalMaxMs && logic.mean < kGoalLogicMeanMs;
         state.counters["goal_met"] = met ? 1 : 0;
     }
@@ -97,7 +101,17 @@ private:
     }
 
     std::vector<double> _logic, _render, _frame, _cpu;
+    double _redrawn = 0;
 };
+
+// The share of the screen the last frame drew again (1: all of it).
+double RedrawnShare(engine::RenderBackend& backend) {
+    const auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&backend);
+    if (!sdl || sdl->LastDamage().whole) return 1;
+    double pixels = 0;
+    for (const engine::PixelRect& area : sdl->LastDamage().areas) pixels += static_cast<double>(area.Area());
+    return pixels / (static_cast<double>(engine::Screen::Width()) * engine::Screen::Height());
+}
 
 struct Player {
     int stage = 1;
@@ -141,7 +155,7 @@ public:
         const double stepped = Now();
         _main->Renderer()->RenderFrame();
         _main->Renderer()->Backend().Present();
-        if (times) times->Add(stepped - start, Now() - stepped, CpuNow() - cpuStart);
+        if (times) times->Add(stepped - start, Now() - stepped, CpuNow() - cpuStart, RedrawnShare(_main->Renderer()->Backend()));
     }
     void Frames(int count, FrameTimes* times = nullptr) {
         for (int i = 0; i < count; ++i) Frame(times);

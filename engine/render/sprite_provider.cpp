@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <regex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -25,18 +24,12 @@ struct PrefixGenerator {
     SpriteProvider::Generator generator;
 };
 
-struct PatternGenerator {
-    std::regex pattern;
-    SpriteProvider::Generator generator;
-};
-
 // The generators are registered before any drawing; the maps are shared with the sprite workers.
 struct Registry {
     std::mutex mutex;
     std::condition_variable drawn;
     std::unordered_set<std::string> drawing; // paths a thread is drawing now
     std::vector<PrefixGenerator> prefixes; // longest first, then registration order
-    std::vector<PatternGenerator> patterns;
     // Path -> drawn sprite, or null when no generator draws it.
     std::unordered_map<std::string, SpritePtr> found;
     std::unordered_map<std::string, SpritePtr> placeholders;
@@ -47,7 +40,7 @@ struct Registry {
     SpritePixels keep = SpritePixels::Plain;
 };
 
-Registry& Get() {
+Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
@@ -64,7 +57,7 @@ bool DrawingIsLate() {
 // A frame drew `path`: one the workers had queued was wanted before they reached it; any other
 // should have been prepared by the load.
 void NoteFrameDrawing(const std::string& path, bool claimed) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     {
         const std::lock_guard lock(r.mutex);
         if (!(claimed ? r.drawnAtUse : r.drawnLate).insert(path).second) return;
@@ -75,14 +68,9 @@ void NoteFrameDrawing(const std::string& path, bool claimed) {
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     for (const PrefixGenerator& g : r.prefixes) {
         if (!path.starts_with(g.prefix)) continue;
-        if (auto art = g.generator(path)) return art;
-    }
-    const std::string whole(path);
-    for (const PatternGenerator& g : r.patterns) {
-        if (!std::regex_match(whole, g.pattern)) continue;
         if (auto art = g.generator(path)) return art;
     }
     return std::nullopt;
@@ -91,19 +79,15 @@ std::optional<SpriteArt> Generate(std::string_view path) {
 } // namespace
 
 void SpriteProvider::RegisterPrefix(std::string prefix, Generator generator) {
-    auto& prefixes = Get().prefixes;
+    auto& prefixes = TheRegistry().prefixes;
     const auto at = std::find_if(prefixes.begin(), prefixes.end(),
                                  [&](const PrefixGenerator& g) { return g.prefix.size() < prefix.size(); });
     prefixes.insert(at, {std::move(prefix), std::move(generator)});
 }
 
-void SpriteProvider::RegisterPattern(std::string_view pattern, Generator generator) {
-    Get().patterns.push_back({std::regex(pattern.begin(), pattern.end()), std::move(generator)});
-}
-
 SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
     std::unique_lock lock(r.mutex);
     if (auto it = r.found.find(key); it != r.found.end()) return it->second;
@@ -141,7 +125,7 @@ void SpriteProvider::DrawAhead(std::string_view path) {
 SpritePtr SpriteProvider::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (SpritePtr sprite = Find(path)) return sprite;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
     const std::lock_guard lock(r.mutex);
     if (auto it = r.placeholders.find(key); it != r.placeholders.end()) return it->second;
@@ -153,7 +137,7 @@ SpritePtr SpriteProvider::Load(std::string_view path) {
 
 SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     {
         const std::lock_guard lock(r.mutex);
         if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
@@ -173,31 +157,31 @@ SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
 }
 
 std::size_t SpriteProvider::LateDrawCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.drawnLate.size();
 }
 
 std::size_t SpriteProvider::DrawnAtUseCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.drawnAtUse.size();
 }
 
 void SpriteProvider::SetPixels(SpritePixels keep) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.keep = keep;
 }
 
 SpritePixels SpriteProvider::Pixels() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return r.keep;
 }
 
 std::size_t SpriteProvider::CachedPixelBytes() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     std::size_t bytes = 0;
     for (const auto* map : {&r.found, &r.placeholders})
@@ -208,7 +192,7 @@ std::size_t SpriteProvider::CachedPixelBytes() {
 }
 
 std::size_t SpriteProvider::CachedCount() {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
            r.placeholders.size();
@@ -216,7 +200,7 @@ std::size_t SpriteProvider::CachedCount() {
 
 void SpriteProvider::ClearCache() {
     SpriteWorkers::Cancel();
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.found.clear();
     r.placeholders.clear();
@@ -225,10 +209,9 @@ void SpriteProvider::ClearCache() {
 
 void SpriteProvider::ClearRegistry() {
     ClearCache();
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.prefixes.clear();
-    r.patterns.clear();
     r.loggedMissing.clear();
     r.drawnLate.clear();
     r.drawnAtUse.clear();

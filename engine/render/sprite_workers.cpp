@@ -12,13 +12,13 @@
 namespace engine {
 namespace {
 
-unsigned DefaultWorkerThreads() {
+unsigned DefaultThreads() {
     const unsigned processors = std::thread::hardware_concurrency();
     return std::clamp(processors > 1 ? processors - 1 : 1u, 1u, 4u);
 }
 
 // Paths in order, each at most once; one taken off out of turn (claimed) is skipped later.
-struct PathQueue {
+struct Queue {
     std::deque<std::string> order;
     std::unordered_set<std::string> waiting;
 
@@ -39,19 +39,19 @@ struct PathQueue {
     }
 };
 
-struct WorkerPool {
+struct Pool {
     std::mutex mutex;
     std::condition_variable work;     // workers wait for paths
     std::condition_variable finished; // callers wait for drawings
-    PathQueue urgent;
-    PathQueue background;
+    Queue urgent;
+    Queue background;
     std::unordered_multiset<std::string> inHand;
     std::size_t backgroundInHand = 0;
     std::vector<std::thread> threads;
-    unsigned wanted = DefaultWorkerThreads();
+    unsigned wanted = DefaultThreads();
     bool stopping = false;
 
-    ~WorkerPool() {
+    ~Pool() {
         {
             const std::lock_guard lock(mutex);
             urgent.Clear();
@@ -104,25 +104,25 @@ struct WorkerPool {
     }
 };
 
-WorkerPool& Workers() {
+Pool& ThePool() {
     // The provider's cache is made first, so it outlives the workers that fill it.
     (void)SpriteProvider::CachedCount();
-    static WorkerPool pool;
+    static Pool pool;
     return pool;
 }
 
 } // namespace
 
 void SpriteWorkers::SetThreads(unsigned threads) {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     pool.Stop();
     pool.wanted = threads;
 }
 
-unsigned SpriteWorkers::Threads() { return Workers().wanted; }
+unsigned SpriteWorkers::Threads() { return ThePool().wanted; }
 
 void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.urgent.Add(path);
@@ -131,7 +131,7 @@ void SpriteWorkers::DrawSoon(const std::vector<std::string>& paths) {
 
 void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
     DrawSoon(paths);
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     const auto any = [&paths](const std::unordered_set<std::string>& set) {
         return std::any_of(paths.begin(), paths.end(), [&set](const std::string& path) { return set.contains(path); });
@@ -145,7 +145,7 @@ void SpriteWorkers::DrawNow(const std::vector<std::string>& paths) {
 }
 
 void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     pool.StartIfNeeded();
     for (const std::string& path : paths) pool.background.Add(path);
@@ -153,20 +153,20 @@ void SpriteWorkers::DrawInBackground(const std::vector<std::string>& paths) {
 }
 
 std::size_t SpriteWorkers::Pending() {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     return pool.background.waiting.size() + pool.backgroundInHand;
 }
 
 void SpriteWorkers::Wait() {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     if (pool.threads.empty()) return;
     pool.finished.wait(lock, [&pool] { return pool.background.waiting.empty() && pool.backgroundInHand == 0; });
 }
 
 void SpriteWorkers::Cancel() {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     std::unique_lock lock(pool.mutex);
     pool.urgent.Clear();
     pool.background.Clear();
@@ -174,7 +174,7 @@ void SpriteWorkers::Cancel() {
 }
 
 bool SpriteWorkers::Claim(std::string_view path) {
-    WorkerPool& pool = Workers();
+    Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     const std::string key(path);
     const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;
