@@ -5,7 +5,9 @@
 // what the battle controller writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -22,6 +24,13 @@
 #include "tests/game/battle/main_battle_world.h"
 
 namespace game::test {
+
+// Where a test leaves its screenshots for a person to look at: `folder` in the build tree.
+inline std::filesystem::path ScreenshotIn(const std::string& folder, const std::string& name) {
+    const std::filesystem::path path = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / folder;
+    std::filesystem::create_directories(path);
+    return path / name;
+}
 
 class MainBattleTest : public ::testing::Test {
 protected:
