@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/sprite_provider.h"
+#include "engine/render/sprite_workers.h"
 #include "game/art/art_catalog.h"
 #include "game/art/art_paths.h"
 #include "game/art/game_art.h"
@@ -97,6 +98,24 @@ void FamilyArguments(benchmark::internal::Benchmark* bench) {
     for (std::int64_t i = 0; i < count; ++i) bench->Arg(i);
 }
 BENCHMARK(BM_DrawFamily)->Apply(FamilyArguments)->Unit(benchmark::kMillisecond);
+
+// Every family's sprites drawn afresh by the sprite workers and this thread (a load's DrawNow).
+// Argument: worker threads (0: this thread alone).
+void BM_DrawEveryFamilyOnWorkers(benchmark::State& state) {
+    engine::SpriteProvider::ClearRegistry();
+    game::RegisterGameArt();
+    std::vector<std::string> paths;
+    for (const game::ArtFamily& family : game::ArtCatalog::Families()) paths.insert(paths.end(), family.paths.begin(), family.paths.end());
+    const unsigned before = engine::SpriteWorkers::Threads();
+    engine::SpriteWorkers::SetThreads(static_cast<unsigned>(state.range(0)));
+    for (auto _ : state) {
+        engine::SpriteProvider::ClearCache();
+        engine::SpriteWorkers::DrawNow(paths);
+    }
+    engine::SpriteWorkers::SetThreads(before);
+    state.counters["sprites"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_DrawEveryFamilyOnWorkers)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

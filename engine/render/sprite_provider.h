@@ -7,7 +7,8 @@
 // warning in the log per path.
 // Drawing is slow, so a scene draws its art while it loads (SceneManager's preparation): a
 // sprite first drawn while frames are drawn (a render system exists), a scene is active and no
-// load runs is drawn late, counted and logged with its path (once per path).
+// load runs is drawn late, counted and logged with its path (once per path). The cache may be
+// filled from SpriteWorkers' threads meanwhile.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -43,8 +44,13 @@ public:
     static std::size_t CachedCount();
     // Bytes the cached sprites' pixels take.
     static std::size_t CachedPixelBytes();
+    // Draws and caches `path` from any thread, ahead of the frames that show it (never late).
+    static void DrawAhead(std::string_view path);
+
     // Sprites drawn late since the registry was cleared (one per path).
     static std::size_t LateDrawCount();
+    // Sprites queued for the workers that a frame wanted first and drew itself (one per path).
+    static std::size_t DrawnAtUseCount();
     // Forgets cached sprites (the generators stay), so the next load draws again.
     static void ClearCache();
     // Forgets generators, cache and the record of logged paths, and keeps pixels plain (tests).

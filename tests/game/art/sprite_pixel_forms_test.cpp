@@ -29,7 +29,9 @@ class SpritePixelFormsTest : public MainBattleTest {};
 TEST_F(SpritePixelFormsTest, MainsArtHasTheSameShapeWithoutPixelsAndTheSamePixelsPacked) {
     LoadMain(1.0 / 60);
     Save().Stage = 70;
-    const std::vector<std::string> paths = MainSceneArt::FirstSeconds();
+    std::vector<std::string> paths = MainSceneArt::FirstSecond();
+    const std::vector<std::string> later = MainSceneArt::Later();
+    paths.insert(paths.end(), later.begin(), later.end());
     ASSERT_GT(paths.size(), 100u);
     std::size_t plainBytes = 0, packedBytes = 0;
     for (const std::string& path : paths) {

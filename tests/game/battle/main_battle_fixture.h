@@ -94,4 +94,11 @@ private:
     std::unique_ptr<MainBattleWorld> _main;
 };
 
+// Where a battle test leaves its screenshots for a person to look at.
+inline std::filesystem::path ScreenshotIn(const std::string& folderName, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / folderName;
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
+
 } // namespace game::test
