@@ -25,13 +25,6 @@
 
 namespace game::test {
 
-// Where a test leaves its screenshots for a person to look at: `folder` in the build tree.
-inline std::filesystem::path ScreenshotIn(const std::string& folder, const std::string& name) {
-    const std::filesystem::path path = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / folder;
-    std::filesystem::create_directories(path);
-    return path / name;
-}
-
 class MainBattleTest : public ::testing::Test {
 protected:
     static constexpr std::uint64_t kSeed = 20261223;
