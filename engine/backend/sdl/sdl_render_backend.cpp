@@ -157,20 +157,10 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
         it->second.lastFrame = _frame;
         return it->second.texture ? &it->second : nullptr;
     }
-    if (_drawing || width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return nullptr;
+    if (width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return nullptr;
     int& variants = _scaledVariants[sprite.Id()];
     if (variants >= kMostScaledVariants) return nullptr; // a size that keeps changing: scale while drawing
-    // A sprite's first size is copied at once; another one only once it is drawn at it in two
-    // frames running, so a size tween (a popup opening) makes no copies it never uses again.
-    if (variants > 0) {
-        auto [seen, fresh] = _scaledSeen.try_emplace(key, _frame);
-        const bool again = !fresh && seen->second + 1 == _frame;
-        seen->second = _frame;
-        if (!again) return nullptr;
-        _scaledSeen.erase(seen);
-    }
     ++variants;
-    _picturedNow = true; // drawn from the copy from now on
     CachedTexture& cached = _scaled[key];
     cached.width = width;
     cached.height = height;
@@ -220,7 +210,6 @@ void SdlRenderBackend::Evict() {
         }
     }
     std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
-    std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second, textAge)) {

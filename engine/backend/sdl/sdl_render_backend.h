@@ -117,14 +117,13 @@ private:
     DamageTracker _tracker;
     bool _partial = true;
     bool _drawing = true;
-    bool _picturedNow = false; // a mesh got its picture, a sprite its scaled copy, in this lookup
+    bool _picturedNow = false; // a mesh got its picture in this lookup
     bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
     std::vector<std::size_t> _drawnWhole; // such commands of this frame
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
     std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
-    std::unordered_map<ScaledKey, std::uint64_t, ScaledKeyHash> _scaledSeen; // sizes not copied: frame last drawn
     std::uint64_t _frame = 0;
     bool _software = false;
     bool _shortcuts = true;
