@@ -8,20 +8,20 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Templates::Builder, std::less<>>& Registry() {
+std::map<std::string, Templates::Builder, std::less<>>& TemplateRegistry() {
     static std::map<std::string, Templates::Builder, std::less<>> registry;
     return registry;
 }
 
 } // namespace
 
-void Templates::Register(std::string path, Builder builder) { Registry().insert_or_assign(std::move(path), std::move(builder)); }
+void Templates::Register(std::string path, Builder builder) { TemplateRegistry().insert_or_assign(std::move(path), std::move(builder)); }
 
-bool Templates::Has(std::string_view path) { return Registry().find(path) != Registry().end(); }
+bool Templates::Has(std::string_view path) { return TemplateRegistry().find(path) != TemplateRegistry().end(); }
 
 GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
-    auto it = Registry().find(path);
-    if (it == Registry().end()) {
+    auto it = TemplateRegistry().find(path);
+    if (it == TemplateRegistry().end()) {
         Log::Error("no template at \"" + std::string(path) + "\"");
         return nullptr;
     }
@@ -36,6 +36,6 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
     return root;
 }
 
-void Templates::ClearRegistry() { Registry().clear(); }
+void Templates::ClearRegistry() { TemplateRegistry().clear(); }
 
 } // namespace engine

@@ -33,18 +33,18 @@ SoundRecipe Arpeggio(std::initializer_list<int> semitones, float step, float gai
 // A calm loop of two bars over a soft pad.
 SoundRecipe Background() {
     constexpr std::array<int, 16> kMelody{0, 4, 7, 12, 11, 7, 4, 2, 0, 5, 9, 12, 11, 9, 7, -100};
-    constexpr float kBeat = 0.3f;
+    constexpr float kPuzzleBeat = 0.3f;
     SoundRecipe music;
     for (std::size_t i = 0; i < kMelody.size(); ++i) {
         if (kMelody[i] < -50) continue;
-        music.Add(SynthTone(Waveform::Sine, Hz(kMelody[i] - 12), kBeat * 0.9f)
-                      .At(kBeat * static_cast<float>(i))
+        music.Add(SynthTone(Waveform::Sine, Hz(kMelody[i] - 12), kPuzzleBeat * 0.9f)
+                      .At(kPuzzleBeat * static_cast<float>(i))
                       .Shape(0.01f, 0.1f, 0.5f, 0.08f)
                       .Gain(0.2f));
     }
     for (int bar = 0; bar < 2; ++bar)
-        music.Add(SynthTone(Waveform::Triangle, Hz(bar == 0 ? -21 : -16), kBeat * 7.8f)
-                      .At(kBeat * 8 * static_cast<float>(bar))
+        music.Add(SynthTone(Waveform::Triangle, Hz(bar == 0 ? -21 : -16), kPuzzleBeat * 7.8f)
+                      .At(kPuzzleBeat * 8 * static_cast<float>(bar))
                       .Shape(0.05f, 0.3f, 0.5f, 0.2f)
                       .Gain(0.25f));
     return music.Gain(0.6f);
