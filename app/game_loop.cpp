@@ -16,6 +16,7 @@
 #include "engine/input/input_system.h"
 #include "engine/input/platform_input_bridge.h"
 #include "engine/physics2d/contact_system_2d.h"
+#include "engine/render/sprite_provider.h"
 #include "engine/ui/event_system.h"
 
 namespace {
@@ -66,6 +67,9 @@ int GameLoop::Run() {
         // The window's loop draws when its pacer says so, a headless run what it photographs.
         _renderer = std::make_unique<engine::RenderSystem>(_world, _platform->Backend(), engine::RenderSystem::Schedule::OnDemand);
     }
+    // Textures hold what is drawn, so sprites keep their pixels packed; a run that never draws
+    // keeps none (sizes only).
+    engine::SpriteProvider::SetPixels(_platform ? engine::SpritePixels::Packed : engine::SpritePixels::None);
     if (_scriptToPlay) {
         _script = std::make_unique<engine::ScriptPlayer>(_world, std::move(*_scriptToPlay),
                                                          [this](const std::string& file) { return Screenshot(file); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/sprite_provider.h"
+#include "engine/render/sprite_workers.h"
 #include "game/art/art_catalog.h"
 #include "game/art/art_paths.h"
 #include "game/art/game_art.h"
@@ -40,16 +41,23 @@ void DrawAll(const std::vector<std::string>& paths, benchmark::State& state) {
         if (!engine::SpriteProvider::Find(path)) state.SkipWithError(("no art for " + path).c_str());
 }
 
+// Arg 0: pixels kept plain (tests, tools); 1: packed, as a run that draws keeps them; 2: none,
+// as a run that never draws. `pixel_mb` is what the cache then holds.
 void BM_RegisterAndDrawMainScreen(benchmark::State& state) {
     const std::vector<std::string> paths = MainScreen();
+    const auto keep = static_cast<engine::SpritePixels>(state.range(0));
+    state.SetLabel(keep == engine::SpritePixels::Plain ? "plain" : keep == engine::SpritePixels::Packed ? "packed" : "none");
     for (auto _ : state) {
         engine::SpriteProvider::ClearRegistry();
+        engine::SpriteProvider::SetPixels(keep);
         game::RegisterGameArt();
         DrawAll(paths, state);
     }
     state.counters["sprites"] = static_cast<double>(paths.size());
+    state.counters["pixel_mb"] = static_cast<double>(engine::SpriteProvider::CachedPixelBytes()) / (1024.0 * 1024.0);
+    engine::SpriteProvider::SetPixels(engine::SpritePixels::Plain);
 }
-BENCHMARK(BM_RegisterAndDrawMainScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RegisterAndDrawMainScreen)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CachedMainScreen(benchmark::State& state) {
     const std::vector<std::string> paths = MainScreen();
@@ -90,6 +98,24 @@ void FamilyArguments(benchmark::internal::Benchmark* bench) {
     for (std::int64_t i = 0; i < count; ++i) bench->Arg(i);
 }
 BENCHMARK(BM_DrawFamily)->Apply(FamilyArguments)->Unit(benchmark::kMillisecond);
+
+// Every family's sprites drawn afresh by the sprite workers and this thread (a load's DrawNow).
+// Argument: worker threads (0: this thread alone).
+void BM_DrawEveryFamilyOnWorkers(benchmark::State& state) {
+    engine::SpriteProvider::ClearRegistry();
+    game::RegisterGameArt();
+    std::vector<std::string> paths;
+    for (const game::ArtFamily& family : game::ArtCatalog::Families()) paths.insert(paths.end(), family.paths.begin(), family.paths.end());
+    const unsigned before = engine::SpriteWorkers::Threads();
+    engine::SpriteWorkers::SetThreads(static_cast<unsigned>(state.range(0)));
+    for (auto _ : state) {
+        engine::SpriteProvider::ClearCache();
+        engine::SpriteWorkers::DrawNow(paths);
+    }
+    engine::SpriteWorkers::SetThreads(before);
+    state.counters["sprites"] = static_cast<double>(paths.size());
+}
+BENCHMARK(BM_DrawEveryFamilyOnWorkers)->Arg(0)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,8 @@
 // Frame time of the real "Main" on the software renderer at 720 x 1280, as a player's frame
 // costs it: the world's step (logic) and the draw list rendered and presented (render), timed
 // apart, frame by frame. Counters per state: mean, 99th percentile and maximum of logic, render
-// and their sum in milliseconds, the sprites drawn after a scene became active, and whether the
+// and their sum in milliseconds, the sprites drawn after a scene became active (late, and queued
+// for the sprite workers but drawn by a frame first: drawn_at_use), and whether the
 // goals hold (99th percentile under 8 ms, maximum under 16.7 ms, logic under 0.5 ms on average).
 // States: a new player, twelve mercenaries, a modal popup over the battle, each bottom menu,
 // the first 300 frames after entering "Main" and the first two seconds after opening each menu
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "bench/bench_stores.h"
+#include "engine/backend/sdl/sdl_render_backend.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_provider.h"
 #include "engine/script/script.h"
 #include "engine/script/script_player.h"
@@ -54,7 +57,8 @@ double CpuNow() {
 // Per-frame logic and render times, summarised as the benchmark's counters.
 class FrameTimes {
 public:
-    void Add(double logicMs, double renderMs, double cpuMs) {
+    void Add(double logicMs, double renderMs, double cpuMs, double redrawnShare) {
+        _redrawn += redrawnShare;
         _logic.push_back(logicMs);
         _render.push_back(renderMs);
         _frame.push_back(logicMs + renderMs);
@@ -76,6 +80,7 @@ public:
         state.counters["frame_cpu_p99_ms"] = cpu.p99;
         state.counters["frame_cpu_max_ms"] = cpu.max;
         state.counters["frames"] = static_cast<double>(_frame.size());
+        state.counters["redrawn_share"] = _redrawn / static_cast<double>(_frame.size());
         const bool met = frame.p99 < kGoalP99Ms && frame.max < kGoalMaxMs && logic.mean < kGoalLogicMeanMs;
         state.counters["goal_met"] = met ? 1 : 0;
     }
@@ -96,7 +101,17 @@ private:
     }
 
     std::vector<double> _logic, _render, _frame, _cpu;
+    double _redrawn = 0;
 };
+
+// The share of the screen the last frame drew again (1: all of it).
+double RedrawnShare(engine::RenderBackend& backend) {
+    const auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&backend);
+    if (!sdl || sdl->LastDamage().whole) return 1;
+    double pixels = 0;
+    for (const engine::PixelRect& area : sdl->LastDamage().areas) pixels += static_cast<double>(area.Area());
+    return pixels / (static_cast<double>(engine::Screen::Width()) * engine::Screen::Height());
+}
 
 struct Player {
     int stage = 1;
@@ -140,7 +155,7 @@ public:
         const double stepped = Now();
         _main->Renderer()->RenderFrame();
         _main->Renderer()->Backend().Present();
-        if (times) times->Add(stepped - start, Now() - stepped, CpuNow() - cpuStart);
+        if (times) times->Add(stepped - start, Now() - stepped, CpuNow() - cpuStart, RedrawnShare(_main->Renderer()->Backend()));
     }
     void Frames(int count, FrameTimes* times = nullptr) {
         for (int i = 0; i < count; ++i) Frame(times);
@@ -234,7 +249,7 @@ void BM_FirstFramesAfterEnteringMain(benchmark::State& state) {
     state.SetLabel(state.range(0) == 0 ? "new player" : "twelve mercenaries");
     FrameTimes times;
     double loadMs = 0;
-    std::size_t late = 0;
+    std::size_t late = 0, atUse = 0; // sprites a frame drew: never prepared, or queued but not reached
     for (auto _ : state) {
         engine::SpriteProvider::ClearRegistry(); // the art is drawn afresh, as in a new process
         MainOnScreen main(player);
@@ -242,10 +257,12 @@ void BM_FirstFramesAfterEnteringMain(benchmark::State& state) {
         loadMs = std::max(loadMs, main.LoadMs());
         main.Frames(kFirstFramesOfMain, &times);
         late = std::max(late, engine::SpriteProvider::LateDrawCount());
+        atUse = std::max(atUse, engine::SpriteProvider::DrawnAtUseCount());
     }
     times.Report(state);
     state.counters["load_max_ms"] = loadMs;
     state.counters["late_sprites"] = static_cast<double>(late);
+    state.counters["drawn_at_use"] = static_cast<double>(atUse);
 }
 BENCHMARK(BM_FirstFramesAfterEnteringMain)->DenseRange(0, 1)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -98,6 +98,8 @@ Workplace& Place() {
 
 struct Phases {
     double stores = 0, tables = 0, save = 0, logo = 0, main = 0, draw = 0, second = 0, total = 0;
+    double mainLoad = 0;      // of `main`: to the end of Main's load
+    double firstFrame = 0;    // of `second`: Main's first frame (its components start), drawn
 };
 
 // One start-up as the executable does it, timed by phase; false when "Main" was not reached.
@@ -137,8 +139,10 @@ bool StartUp(Phases& phases, engine::Vec2* startButton = nullptr) {
             *startButton = engine::Screen::ToTarget(
                 engine::GameObject::Find("GameStart")->GetComponent<engine::RectTransform>()->ScreenRect().Center());
         }
+        const int loaded = engine::SceneManager::AddLoadedListener([&] { phases.mainLoad = MillisecondsSince(mark); });
         world.FindObjectOfType<game::LogoManager>()->GameStart();
         driver.StepFrames(1);
+        engine::SceneManager::RemoveLoadedListener(loaded);
         reached = engine::SceneManager::ActiveSceneName() == game::MainScene::kName;
         lap(phases.main);
         renderer.RenderFrame();
@@ -146,6 +150,7 @@ bool StartUp(Phases& phases, engine::Vec2* startButton = nullptr) {
         for (int frame = 1; frame < kFirstSecondFrames; ++frame) {
             driver.StepFrames(1);
             renderer.RenderFrame();
+            if (frame == 1) phases.firstFrame = MillisecondsSince(mark);
         }
         reached = reached && engine::SceneManager::ActiveSceneName() == game::MainScene::kName;
         lap(phases.second);
@@ -176,6 +181,8 @@ void BM_ReturningPlayerToMain(benchmark::State& state) {
         sums["save_ms"] += phases.save;
         sums["logo_ms"] += phases.logo;
         sums["main_ms"] += phases.main;
+        sums["main_load_ms"] += phases.mainLoad;
+        sums["first_frame_ms"] += phases.firstFrame;
         sums["draw_ms"] += phases.draw;
         sums["rest_of_second_ms"] += phases.second;
     }

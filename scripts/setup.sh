@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ clang pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev
+          libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libssl-dev zlib1g-dev libzstd-dev
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-nanum libclang-rt-14-dev dpkg-dev
           python3-matplotlib)
 if [ "${1:-}" = "--window-tools" ]; then

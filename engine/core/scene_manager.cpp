@@ -63,6 +63,8 @@ struct Staged {
 Staged Build(std::string_view name, const SceneEntry& entry) {
     World& world = World::Current();
     Staged staged{std::make_unique<Scene>(std::string(name)), {}, {}, 0};
+    // Made first, so work it hands to other threads overlaps the build.
+    if (entry.prepare) staged.preparation = entry.prepare();
     world.SetBuildTarget(staged.scene.get());
     {
         World::Batch batch;
@@ -70,7 +72,6 @@ Staged Build(std::string_view name, const SceneEntry& entry) {
         staged.components = batch.Detach();
     }
     world.SetBuildTarget(nullptr);
-    if (entry.prepare) staged.preparation = entry.prepare();
     return staged;
 }
 

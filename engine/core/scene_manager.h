@@ -38,7 +38,7 @@ public:
     using Builder = std::function<void()>; // creates the scene's root objects
     // Work a load does after building the scene and before it becomes active (the art its first
     // seconds show), as steps: a load runs them all; a background load runs one a frame end, its
-    // progress rising to 0.9 as they finish.
+    // progress rising to 0.9 as they finish. The steps are made before the build and run after.
     using Preparation = std::function<std::vector<std::function<void()>>()>;
 
     static void Register(std::string name, Builder builder, Preparation prepare = {});

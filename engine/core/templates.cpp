@@ -8,20 +8,20 @@
 namespace engine {
 namespace {
 
-std::map<std::string, Templates::Builder, std::less<>>& TemplateRegistry() {
+std::map<std::string, Templates::Builder, std::less<>>& BuilderRegistry() {
     static std::map<std::string, Templates::Builder, std::less<>> registry;
     return registry;
 }
 
 } // namespace
 
-void Templates::Register(std::string path, Builder builder) { TemplateRegistry().insert_or_assign(std::move(path), std::move(builder)); }
+void Templates::Register(std::string path, Builder builder) { BuilderRegistry().insert_or_assign(std::move(path), std::move(builder)); }
 
-bool Templates::Has(std::string_view path) { return TemplateRegistry().find(path) != TemplateRegistry().end(); }
+bool Templates::Has(std::string_view path) { return BuilderRegistry().find(path) != BuilderRegistry().end(); }
 
 GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
-    auto it = TemplateRegistry().find(path);
-    if (it == TemplateRegistry().end()) {
+    auto it = BuilderRegistry().find(path);
+    if (it == BuilderRegistry().end()) {
         Log::Error("no template at \"" + std::string(path) + "\"");
         return nullptr;
     }
@@ -36,6 +36,6 @@ GameObject* Templates::Instantiate(std::string_view path, GameObject* parent) {
     return root;
 }
 
-void Templates::ClearRegistry() { TemplateRegistry().clear(); }
+void Templates::ClearRegistry() { BuilderRegistry().clear(); }
 
 } // namespace engine

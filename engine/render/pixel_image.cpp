@@ -15,6 +15,13 @@ PixelImage::PixelImage(int width, int height, Rgba8 fill)
     : _width(std::max(0, width)), _height(std::max(0, height)),
       _pixels(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), fill) {}
 
+PixelImage PixelImage::SizeOnly(int width, int height) {
+    PixelImage image;
+    image._width = std::max(0, width);
+    image._height = std::max(0, height);
+    return image;
+}
+
 void PixelImage::Blend(int x, int y, Color colour, float coverage) {
     if (!InBounds(x, y)) return;
     const float sa = std::clamp(colour.a * coverage, 0.0f, 1.0f);

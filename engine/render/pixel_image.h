@@ -19,10 +19,13 @@ class PixelImage {
 public:
     PixelImage() = default;
     PixelImage(int width, int height, Rgba8 fill = {});
+    // The size of a picture whose pixels are not kept: Data() is null, no pixel may be read or set.
+    static PixelImage SizeOnly(int width, int height);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsEmpty() const { return _width == 0 || _height == 0; }
+    bool HasPixels() const { return !_pixels.empty(); }
     bool InBounds(int x, int y) const { return x >= 0 && y >= 0 && x < _width && y < _height; }
 
     Rgba8 At(int x, int y) const { return _pixels[Index(x, y)]; }

@@ -4,6 +4,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_provider.h"
+#include "engine/render/sprite_workers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/rect_transform.h"
@@ -52,6 +53,9 @@ RenderSystem::~RenderSystem() {
     SceneManager::RemoveLoadedListener(_loadedListener);
     if (_hook != 0) _world.RemoveHook(_hook);
     if (newest == this) newest = _previous;
+    // Art drawn ahead is for frames; none come once the last render system is gone, and workers
+    // still drawing at exit would outlive the tables the generators read.
+    if (!newest) SpriteWorkers::Cancel();
 }
 
 bool RenderSystem::Exists() { return newest != nullptr; }

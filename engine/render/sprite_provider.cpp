@@ -1,7 +1,8 @@
 #include "engine/render/sprite_provider.h"
 
 #include <algorithm>
-#include <regex>
+#include <condition_variable>
+#include <mutex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
 #include "engine/render/painter.h"
+#include "engine/render/sprite_workers.h"
 
 namespace engine {
 
@@ -22,47 +24,53 @@ struct PrefixGenerator {
     SpriteProvider::Generator generator;
 };
 
-struct PatternGenerator {
-    std::regex pattern;
-    SpriteProvider::Generator generator;
-};
-
+// The generators are registered before any drawing; the maps are shared with the sprite workers.
 struct Registry {
+    std::mutex mutex;
+    std::condition_variable drawn;
+    std::unordered_set<std::string> drawing; // paths a thread is drawing now
     std::vector<PrefixGenerator> prefixes; // longest first, then registration order
-    std::vector<PatternGenerator> patterns;
     // Path -> drawn sprite, or null when no generator draws it.
     std::unordered_map<std::string, SpritePtr> found;
     std::unordered_map<std::string, SpritePtr> placeholders;
     std::unordered_map<std::uint64_t, SpritePtr> greyscale;
     std::unordered_set<std::string> loggedMissing;
     std::unordered_set<std::string> drawnLate;
+    std::unordered_set<std::string> drawnAtUse;
+    SpritePixels keep = SpritePixels::Plain;
 };
 
-Registry& Get() {
+Registry& TheRegistry() {
     static Registry registry;
     return registry;
 }
 
+// Set while this thread draws ahead of a frame (a worker, or a load's step through the workers).
+thread_local bool tDrawingAhead = false;
+
 // A scene is on screen and no load runs: the frame being made waits for this drawing.
 bool DrawingIsLate() {
-    return RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() && !SceneManager::ActiveSceneName().empty();
+    return !tDrawingAhead && RenderSystem::Exists() && World::Exists() && !SceneManager::Loading() &&
+           !SceneManager::ActiveSceneName().empty();
 }
 
-void NoteLate(const std::string& path) {
-    if (!DrawingIsLate() || !Get().drawnLate.insert(path).second) return;
-    Log::Warning("sprite \"" + path + "\" drawn late, in scene \"" + SceneManager::ActiveSceneName() +
-                 "\" after it became active; its load should prepare it");
+// A frame drew `path`: one the workers had queued was wanted before they reached it; any other
+// should have been prepared by the load.
+void NoteFrameDrawing(const std::string& path, bool claimed) {
+    Registry& r = TheRegistry();
+    {
+        const std::lock_guard lock(r.mutex);
+        if (!(claimed ? r.drawnAtUse : r.drawnLate).insert(path).second) return;
+    }
+    const std::string scene = "\" in scene \"" + SceneManager::ActiveSceneName() + "\"";
+    if (claimed) Log::Info("sprite \"" + path + "\" drawn at its first use, before the workers reached it" + scene);
+    else Log::Warning("sprite \"" + path + "\" drawn late" + scene + " after it became active; its load should prepare it");
 }
 
 std::optional<SpriteArt> Generate(std::string_view path) {
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     for (const PrefixGenerator& g : r.prefixes) {
         if (!path.starts_with(g.prefix)) continue;
-        if (auto art = g.generator(path)) return art;
-    }
-    const std::string whole(path);
-    for (const PatternGenerator& g : r.patterns) {
-        if (!std::regex_match(whole, g.pattern)) continue;
         if (auto art = g.generator(path)) return art;
     }
     return std::nullopt;
@@ -71,35 +79,55 @@ std::optional<SpriteArt> Generate(std::string_view path) {
 } // namespace
 
 void SpriteProvider::RegisterPrefix(std::string prefix, Generator generator) {
-    auto& prefixes = Get().prefixes;
+    auto& prefixes = TheRegistry().prefixes;
     const auto at = std::find_if(prefixes.begin(), prefixes.end(),
                                  [&](const PrefixGenerator& g) { return g.prefix.size() < prefix.size(); });
     prefixes.insert(at, {std::move(prefix), std::move(generator)});
 }
 
-void SpriteProvider::RegisterPattern(std::string_view pattern, Generator generator) {
-    Get().patterns.push_back({std::regex(pattern.begin(), pattern.end()), std::move(generator)});
-}
-
 SpritePtr SpriteProvider::Find(std::string_view path) {
     if (path.empty()) return nullptr;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
+    std::unique_lock lock(r.mutex);
     if (auto it = r.found.find(key); it != r.found.end()) return it->second;
+    const bool late = DrawingIsLate();
+    if (r.drawing.contains(key)) {
+        // Another thread draws it: wait for that drawing rather than make a second.
+        r.drawn.wait(lock, [&] { return !r.drawing.contains(key); });
+        SpritePtr sprite = r.found[key];
+        lock.unlock();
+        if (late && sprite) NoteFrameDrawing(key, true);
+        return sprite;
+    }
+    r.drawing.insert(key);
+    const SpritePixels keep = r.keep;
+    lock.unlock();
+    const bool claimed = SpriteWorkers::Claim(key);
     SpritePtr sprite;
     if (auto art = Generate(path)) {
-        NoteLate(key);
-        sprite = std::make_shared<const Sprite>(key, std::move(*art), false);
+        if (late) NoteFrameDrawing(key, claimed);
+        sprite = std::make_shared<const Sprite>(key, std::move(*art), false, keep);
     }
-    r.found.emplace(std::move(key), sprite);
-    return sprite;
+    lock.lock();
+    r.drawing.erase(key);
+    r.drawn.notify_all();
+    return r.found.emplace(std::move(key), std::move(sprite)).first->second;
+}
+
+void SpriteProvider::DrawAhead(std::string_view path) {
+    const bool outer = tDrawingAhead;
+    tDrawingAhead = true;
+    (void)Find(path);
+    tDrawingAhead = outer;
 }
 
 SpritePtr SpriteProvider::Load(std::string_view path) {
     if (path.empty()) return nullptr;
     if (SpritePtr sprite = Find(path)) return sprite;
-    Registry& r = Get();
+    Registry& r = TheRegistry();
     std::string key(path);
+    const std::lock_guard lock(r.mutex);
     if (auto it = r.placeholders.find(key); it != r.placeholders.end()) return it->second;
     if (r.loggedMissing.insert(key).second) Log::Warning("sprite \"" + key + "\" has no generator; drawing a placeholder");
     SpritePtr placeholder = std::make_shared<const Sprite>(key, PlaceholderArt(), true);
@@ -109,31 +137,71 @@ SpritePtr SpriteProvider::Load(std::string_view path) {
 
 SpritePtr SpriteProvider::Greyscale(const SpritePtr& sprite) {
     if (!sprite) return nullptr;
-    Registry& r = Get();
-    if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
-    SpriteArt art{sprite->Image(), sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    Registry& r = TheRegistry();
+    {
+        const std::lock_guard lock(r.mutex);
+        if (auto it = r.greyscale.find(sprite->Id()); it != r.greyscale.end()) return it->second;
+    }
+    SpriteArt art{{}, sprite->PixelsPerUnit(), sprite->Pivot(), sprite->Border()};
+    sprite->ReadPixels([&](const PixelImage& image) { art.image = image; });
     Rgba8* pixels = art.image.Data();
-    const std::size_t count = static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height());
+    const std::size_t count = art.image.HasPixels() ? static_cast<std::size_t>(art.image.Width()) * static_cast<std::size_t>(art.image.Height()) : 0;
     for (std::size_t i = 0; i < count; ++i) {
         const Rgba8 p = pixels[i];
         const auto grey = static_cast<std::uint8_t>((299 * p.r + 587 * p.g + 114 * p.b + 500) / 1000);
         pixels[i] = {grey, grey, grey, p.a};
     }
-    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder());
-    r.greyscale.emplace(sprite->Id(), grey);
-    return grey;
+    SpritePtr grey = std::make_shared<const Sprite>(sprite->Path(), std::move(art), sprite->IsPlaceholder(), Pixels());
+    const std::lock_guard lock(r.mutex);
+    return r.greyscale.emplace(sprite->Id(), std::move(grey)).first->second;
 }
 
-std::size_t SpriteProvider::LateDrawCount() { return Get().drawnLate.size(); }
+std::size_t SpriteProvider::LateDrawCount() {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    return r.drawnLate.size();
+}
+
+std::size_t SpriteProvider::DrawnAtUseCount() {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    return r.drawnAtUse.size();
+}
+
+void SpriteProvider::SetPixels(SpritePixels keep) {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    r.keep = keep;
+}
+
+SpritePixels SpriteProvider::Pixels() {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    return r.keep;
+}
+
+std::size_t SpriteProvider::CachedPixelBytes() {
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
+    std::size_t bytes = 0;
+    for (const auto* map : {&r.found, &r.placeholders})
+        for (const auto& [path, sprite] : *map)
+            if (sprite) bytes += sprite->PixelBytes();
+    for (const auto& [id, sprite] : r.greyscale) bytes += sprite->PixelBytes();
+    return bytes;
+}
 
 std::size_t SpriteProvider::CachedCount() {
-    const Registry& r = Get();
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
     return static_cast<std::size_t>(std::count_if(r.found.begin(), r.found.end(), [](const auto& e) { return e.second != nullptr; })) +
            r.placeholders.size();
 }
 
 void SpriteProvider::ClearCache() {
-    Registry& r = Get();
+    SpriteWorkers::Cancel();
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
     r.found.clear();
     r.placeholders.clear();
     r.greyscale.clear();
@@ -141,11 +209,13 @@ void SpriteProvider::ClearCache() {
 
 void SpriteProvider::ClearRegistry() {
     ClearCache();
-    Registry& r = Get();
+    Registry& r = TheRegistry();
+    const std::lock_guard lock(r.mutex);
     r.prefixes.clear();
-    r.patterns.clear();
     r.loggedMissing.clear();
     r.drawnLate.clear();
+    r.drawnAtUse.clear();
+    r.keep = SpritePixels::Plain;
 }
 
 SpriteArt SpriteProvider::PlaceholderArt() {

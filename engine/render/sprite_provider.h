@@ -7,7 +7,8 @@
 // warning in the log per path.
 // Drawing is slow, so a scene draws its art while it loads (SceneManager's preparation): a
 // sprite first drawn while frames are drawn (a render system exists), a scene is active and no
-// load runs is drawn late, counted and logged with its path (once per path).
+// load runs is drawn late, counted and logged with its path (once per path). The cache may be
+// filled from SpriteWorkers' threads meanwhile.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -23,8 +24,6 @@ public:
     using Generator = std::function<std::optional<SpriteArt>(std::string_view path)>;
 
     static void RegisterPrefix(std::string prefix, Generator generator);
-    // `pattern` is an ECMAScript regular expression matched against the whole path.
-    static void RegisterPattern(std::string_view pattern, Generator generator);
 
     // The sprite at `path`; the placeholder (logged once) when no generator draws it; null for
     // the empty path, which names "no sprite".
@@ -35,12 +34,24 @@ public:
     // A desaturated copy of `sprite`, cached with it (grey image effects).
     static SpritePtr Greyscale(const SpritePtr& sprite);
 
+    // How sprites drawn from now on keep their pixels: plain (the default), packed (a run that
+    // draws: textures hold what is drawn) or none (a run that never draws, sizes only).
+    static void SetPixels(SpritePixels keep);
+    static SpritePixels Pixels();
+
     static std::size_t CachedCount();
+    // Bytes the cached sprites' pixels take.
+    static std::size_t CachedPixelBytes();
+    // Draws and caches `path` from any thread, ahead of the frames that show it (never late).
+    static void DrawAhead(std::string_view path);
+
     // Sprites drawn late since the registry was cleared (one per path).
     static std::size_t LateDrawCount();
+    // Sprites queued for the workers that a frame wanted first and drew itself (one per path).
+    static std::size_t DrawnAtUseCount();
     // Forgets cached sprites (the generators stay), so the next load draws again.
     static void ClearCache();
-    // Forgets generators, cache and the record of logged paths (tests).
+    // Forgets generators, cache and the record of logged paths, and keeps pixels plain (tests).
     static void ClearRegistry();
 
     // The placeholder's picture (tests and tools compare against it).

@@ -474,7 +474,7 @@ struct AxisTaps {
 } // namespace
 
 void ArtCanvas::Stamp(const PixelImage& source, const engine::Rect& destination, float opacity) {
-    if (source.IsEmpty() || destination.IsEmpty()) return;
+    if (source.IsEmpty() || !source.HasPixels() || destination.IsEmpty()) return;
     // Only where the source shows anything: stamped sources are mostly transparent work canvases.
     int sx0 = source.Width(), sy0 = source.Height(), sx1 = -1, sy1 = -1;
     for (int y = 0; y < source.Height(); ++y) {

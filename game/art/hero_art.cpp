@@ -156,7 +156,9 @@ std::optional<engine::SpriteArt> Part(std::string_view path) {
         const engine::SpritePtr resting = engine::SpriteProvider::Find(rest);
         if (!resting) return std::nullopt;
         const Pose first = PoseOf(false, 0);
-        canvas.Stamp(resting->Image(), {(pose.lean - first.lean) * kScale, (pose.bob - first.bob) * kScale, kWidth, kHeight});
+        resting->ReadPixels([&](const engine::PixelImage& image) {
+            canvas.Stamp(image, {(pose.lean - first.lean) * kScale, (pose.bob - first.bob) * kScale, kWidth, kHeight});
+        });
         return canvas.Finish({0.5f, (kHeight - kFeetY) / kHeight});
     }
     canvas.SetTransform(HeadSpace(pose));

@@ -46,6 +46,7 @@ ArtCanvas DrawSprite(std::string_view name, Kind kind) {
 
 // Turns the hue of every coloured pixel by `degrees`; the outline, the eyes and other greys stay.
 void TurnHues(engine::PixelImage& image, float degrees) {
+    if (!image.HasPixels()) return; // a run that keeps no pixels
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) {
             engine::Rgba8 px = image.At(x, y);
@@ -74,6 +75,7 @@ void TurnHues(engine::PixelImage& image, float degrees) {
 
 // Opaque where the monster is, white everywhere.
 void Whiten(engine::PixelImage& image) {
+    if (!image.HasPixels()) return;
     for (int y = 0; y < image.Height(); ++y)
         for (int x = 0; x < image.Width(); ++x) image.Set(x, y, {255, 255, 255, image.At(x, y).a});
 }
@@ -103,7 +105,9 @@ std::optional<Named> NameAndLook(std::string_view text) {
 std::optional<engine::SpriteArt> CopyOfDrawn(std::string_view name) {
     const engine::SpritePtr drawn = engine::SpriteProvider::Find(ArtPaths::MonsterSprite(name));
     if (!drawn) return std::nullopt;
-    return engine::SpriteArt{drawn->Image(), drawn->PixelsPerUnit(), drawn->Pivot(), drawn->Border()};
+    engine::SpriteArt copy{{}, drawn->PixelsPerUnit(), drawn->Pivot(), drawn->Border()};
+    drawn->ReadPixels([&](const engine::PixelImage& image) { copy.image = image; });
+    return copy;
 }
 
 } // namespace

@@ -102,6 +102,13 @@ void Autoplayer::Think() {
     if (RetryBoss()) return;
     if (_hands.MergeBestPair()) return;
     const SaveData& save = *SaveData::instance();
+    // A weapon below what the board sells never meets a twin: thrown away when room runs short,
+    // or a board of single weapons takes no purchase and no box for good.
+    if (MergeManager::instance()->GetBlankCount() < kBoxCells + kSpareCells &&
+        _hands.TrashLoneWeaponBelow(MergeManager::PurchaseLevel(save.myWeapon))) {
+        _expectingYes = true;
+        return;
+    }
     if (save.WeaponBox() > 0 && MergeManager::instance()->GetBlankCount() >= kBoxCells && _hands.OpenWeaponBox()) return;
     if (Spend()) return;
     if (_policy == AutoplayPolicy::Active && BuyBoxes()) return;

@@ -38,6 +38,13 @@ void PacingFigures::Observe(const ProgressSnapshot& now) {
         _stage = now.stage;
         _stageSince = now.seconds;
     }
+    if (!_wholeContent) {
+        _longestWithoutGain = std::max(_longestWithoutGain, now.seconds - _gainSince);
+        if (now.weaponLevel > _weaponLevel || now.mercenaryLevels > _mercenaryLevels) _gainSince = now.seconds;
+    }
+    _weaponLevel = std::max(_weaponLevel, now.weaponLevel);
+    _mercenaryLevels = std::max(_mercenaryLevels, now.mercenaryLevels);
+    Reach(_wholeContent, now.wholeContent, now.seconds);
     _lastSeconds = now.seconds;
 
     const bool parked = now.stage < _bestStage && _bestStage % kBossEvery == 0;
@@ -51,11 +58,17 @@ void PacingFigures::Observe(const ProgressSnapshot& now) {
 
 double PacingFigures::LongestWaitAtOneStageSeconds() const { return std::max(_longestWait, _lastSeconds - _stageSince); }
 
+double PacingFigures::LongestWaitForWeaponOrMercenarySeconds() const {
+    return _wholeContent ? _longestWithoutGain : std::max(_longestWithoutGain, _lastSeconds - _gainSince);
+}
+
 std::string PacingFigures::Text() const {
     std::string text = Figure("first_boss_seconds", _firstBoss) + Figure("first_mercenary_seconds", _firstMercenary) +
                        Figure("stage_100_seconds", _stage100) + Figure("stage_500_seconds", _stage500) +
                        Figure("weapon_65_seconds", _weapon65) +
-                       Figure("longest_wait_at_one_stage_seconds", LongestWaitAtOneStageSeconds());
+                       Figure("whole_content_seconds", _wholeContent) +
+                       Figure("longest_wait_at_one_stage_seconds", LongestWaitAtOneStageSeconds()) +
+                       Figure("longest_wait_for_weapon_or_mercenary_seconds", LongestWaitForWeaponOrMercenarySeconds());
     text += "walls " + std::to_string(_walls.size()) + "\n";
     for (std::size_t n = 0; n < _walls.size(); ++n)
         text += "wall_" + std::to_string(n + 1) + "_stage " + std::to_string(_walls[n]) + "\n";

@@ -4,6 +4,8 @@
 // stay at one stage, and the walls. A wall is a boss that keeps the player parked below it
 // (the stage before the best one reached, a boss stage) for more than `kWallSeconds` without
 // any gain of damage in between: the policy cannot beat it and nothing it buys helps.
+// For runs of many days: when the whole content was owned, and the longest stretch before it
+// that brought no new weapon level and no mercenary level.
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,7 +26,9 @@ public:
     std::optional<double> Stage100Seconds() const { return _stage100; }
     std::optional<double> Stage500Seconds() const { return _stage500; }
     std::optional<double> Weapon65Seconds() const { return _weapon65; }
+    std::optional<double> WholeContentSeconds() const { return _wholeContent; }
     double LongestWaitAtOneStageSeconds() const;
+    double LongestWaitForWeaponOrMercenarySeconds() const;
     const std::vector<int>& WallStages() const { return _walls; }
 
     // "name value" lines; a figure not reached prints "none".
@@ -38,7 +42,12 @@ private:
     std::optional<double> _stage100;
     std::optional<double> _stage500;
     std::optional<double> _weapon65;
+    std::optional<double> _wholeContent;
     double _longestWait = 0;
+    int _weaponLevel = 0;
+    int _mercenaryLevels = 0;
+    double _gainSince = 0; // of the last new weapon level or mercenary level
+    double _longestWithoutGain = 0;
     int _stage = -1;
     double _stageSince = 0;
     double _lastSeconds = 0;

@@ -1,5 +1,8 @@
 #include "game/autoplay/player_hands.h"
 
+#include <map>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "game/battle/game_manager.h"
@@ -14,6 +17,7 @@
 #include "game/merge/drag_and_drop_item.h"
 #include "game/merge/merge_effect.h"
 #include "game/merge/merge_manager.h"
+#include "game/merge/pet_trash_box.h"
 #include "game/ui/ui_bingo_box_open_popup.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_contents_unlock.h"
@@ -182,7 +186,7 @@ bool PlayerHands::MergeBestPair() {
     if (const MergeEffect* effect = board->mergeEffect.Get(); effect && effect->IsShowing()) return false;
     const int top = GameDataManager::instance()->MAX_WEAPON_COUNT();
     const auto& cells = board->Cells();
-    DragAndDropCell* first[64] = {};
+    std::vector<DragAndDropCell*> first(static_cast<std::size_t>(top) + 1, nullptr);
     DragAndDropCell* source = nullptr;
     DragAndDropCell* target = nullptr;
     int best = 0;
@@ -190,14 +194,14 @@ bool PlayerHands::MergeBestPair() {
         DragAndDropCell* cell = handle.Get();
         const DragAndDropItem* item = cell ? cell->MyDadItem() : nullptr;
         const int level = item ? item->level() : 0;
-        if (level <= 0 || level >= top || level >= 64 || level <= best) continue;
-        if (!first[level]) {
-            first[level] = cell;
+        if (level <= 0 || level >= top || level <= best) continue;
+        if (!first[static_cast<std::size_t>(level)]) {
+            first[static_cast<std::size_t>(level)] = cell;
             continue;
         }
         best = level;
         source = cell;
-        target = first[level];
+        target = first[static_cast<std::size_t>(level)];
     }
     if (!source) return false;
     if (SwitchTo(eMenu::Weapon)) return true;
@@ -208,6 +212,29 @@ bool PlayerHands::MergeBestPair() {
     source->UpdateMyItem();
     source->UpdateBackgroundState();
     return true;
+}
+
+bool PlayerHands::TrashLoneWeaponBelow(int level) {
+    MergeManager* board = MergeManager::instance();
+    if (!board) return false;
+    std::map<int, int> held;
+    for (const auto& handle : board->Cells()) {
+        const DragAndDropCell* cell = handle.Get();
+        if (const DragAndDropItem* item = cell ? cell->MyDadItem() : nullptr) ++held[item->level()];
+    }
+    DragAndDropItem* lowest = nullptr;
+    for (const auto& handle : board->Cells()) {
+        DragAndDropCell* cell = handle.Get();
+        DragAndDropItem* item = cell ? cell->MyDadItem() : nullptr;
+        const int itemLevel = item ? item->level() : 0;
+        if (itemLevel <= 0 || itemLevel >= level || held[itemLevel] != 1) continue;
+        if (!lowest || itemLevel < lowest->level()) lowest = item;
+    }
+    if (!lowest) return false;
+    if (SwitchTo(eMenu::Weapon)) return true;
+    // What a drop of the weapon on the trash cell does.
+    PetTrashBox::OnDelete(*lowest);
+    return IsAsking();
 }
 
 bool PlayerHands::OpenWeaponBox() {

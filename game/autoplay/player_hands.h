@@ -38,6 +38,9 @@ public:
     bool BuyWeapon();
     // Drops the highest weapon held twice on its twin; false when no two weapons match.
     bool MergeBestPair();
+    // Drops the lowest weapon below `level` that has no twin on the board on the trash cell
+    // (it asks first, AnswerYes throws it away); false when there is none.
+    bool TrashLoneWeaponBelow(int level);
     bool OpenWeaponBox();
 
     // The battle: the retry button of a boss that outlasted its clock; the boss-fight button

@@ -3,9 +3,29 @@
 #include <cstdio>
 
 #include "game/autoplay/damage_model.h"
+#include "game/data/enchant_data.h"
+#include "game/data/game_data_manager.h"
+#include "game/data/mercenary_resource_data.h"
 #include "game/save/save_data.h"
 
 namespace game {
+namespace {
+
+bool AllAtCap(const Loadout& loadout) {
+    const GameDataManager& data = *GameDataManager::instance();
+    if (loadout.weapon < data.MAX_WEAPON_COUNT()) return false;
+    for (std::size_t m = 0; m < loadout.mercenary.size(); ++m) {
+        const MercenaryResourceData* record = data.GetMercenaryResourceData(static_cast<eMercenary>(m));
+        if (record && loadout.mercenary[m] < record->MaxLevel) return false;
+    }
+    for (std::size_t k = 0; k < loadout.enchant.size(); ++k) {
+        const EnchantData* record = data.GetEnchantData(static_cast<eEnchantLevelData>(k));
+        if (record && loadout.enchant[k] < record->MaxLevel) return false;
+    }
+    return true;
+}
+
+} // namespace
 
 ProgressSnapshot ProgressSnapshot::Take(double seconds) {
     const SaveData& save = *SaveData::instance();
@@ -21,6 +41,7 @@ ProgressSnapshot ProgressSnapshot::Take(double seconds) {
     for (int level : loadout.mercenary) s.mercenaryLevels += level;
     for (int k = 0; k < SaveState::MAX_INVENTORY_COUNT; ++k) s.costumes += static_cast<int>(save.IsUnlockCloth(k)) + static_cast<int>(save.IsUnlockHair(k));
     s.dps = DamageModel::Dps(loadout);
+    s.wholeContent = AllAtCap(loadout);
     return s;
 }
 

@@ -17,6 +17,7 @@ struct ProgressSnapshot {
     int mercenaryLevels = 0; // the sum of every mercenary level (0 while none is hired)
     int costumes = 0;       // cloth and hair owned, the two a new player wears included
     double dps = 0;         // expected damage per second (DamageModel)
+    bool wholeContent = false; // the last weapon, every mercenary and every enchant row at its cap
 
     // The saved player now.
     static ProgressSnapshot Take(double seconds);

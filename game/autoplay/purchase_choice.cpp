@@ -5,6 +5,7 @@
 
 #include "game/autoplay/damage_model.h"
 #include "game/autoplay/player_hands.h"
+#include "game/data/enchant_data.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/item_data.h"
 #include "game/data/weapon_data.h"
@@ -18,6 +19,10 @@ namespace game {
 namespace {
 
 const GameDataManager& Tables() { return *GameDataManager::instance(); }
+
+// A chance row of 0.05 % a level takes 20 levels to the next whole per cent.
+constexpr int kLevelsToAStep = 20;
+constexpr double kCompletionGain = 1e-9;
 
 void Consider(std::optional<PurchaseOption>& best, PurchaseOption option, double gain) {
     if (option.price <= 0 || gain <= 0) return;
@@ -40,15 +45,24 @@ std::optional<PurchaseOption> Best(bool gems, bool affordableOnly) {
         if (!offer || offer->isMax || (gems ? !offer->isGem : !offer->isGold) || !fits(offer->price) ||
             !PlayerHands::IsUnlocked(kind))
             continue;
+        // Critical chances count in whole per cent: the levels up to the next step share its gain.
         Loadout next = now;
-        ++next.Enchant(kind);
+        int levels = 0;
+        double gain = 0;
+        while (gain <= 0 && levels < kLevelsToAStep && offer->level + levels < offer->data->MaxLevel) {
+            ++next.Enchant(kind);
+            ++levels;
+            gain = DamageModel::Dps(next) - dps;
+        }
         const double chance = offer->isChance ? std::clamp(offer->chance, 0.0f, 100.0f) / 100.0 : 1.0;
         PurchaseOption option;
         option.kind = PurchaseOption::Kind::Enchant;
         option.enchant = kind;
         option.gems = gems;
         option.price = offer->price;
-        Consider(best, option, (DamageModel::Dps(next) - dps) * chance);
+        // Levels that no longer change the damage (the last ones below a whole per cent) still
+        // complete the row: bought once nothing else adds anything.
+        Consider(best, option, std::max(gain / std::max(levels, 1), dps * kCompletionGain) * chance);
     }
     for (int m = 0; m < static_cast<int>(Loadout::kMercenaries) && PlayerHands::IsUnlocked(eLockContents::BottomMercenary); ++m) {
         const auto kind = static_cast<eMercenary>(m);

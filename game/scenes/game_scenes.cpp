@@ -49,7 +49,7 @@ void RegisterGameScenes() {
     ShopPanelBuilder::RegisterTemplate();
     BossArenaBuilder::RegisterTemplates();
     engine::SceneManager::Register(std::string(MainScene::kName), &MainScene::Build,
-                                   [] { return ArtPreparation::Steps(MainSceneArt::FirstSeconds()); });
+                                   [] { return ArtPreparation::Steps(MainSceneArt::FirstSecond(), MainSceneArt::Later()); });
     engine::SceneManager::Register(std::string(MainBossScene::kName), &MainBossScene::Build);
     engine::SceneManager::Register(std::string(ZentileScene::kName), [] { ZentileScene::Build(Zentile::PlayMode::Round); });
 }

@@ -1,9 +1,13 @@
 #pragma once
-// The art "Main" shows in its first seconds, drawn while it loads: the hero in the player's
-// costume and weapon with every frame of its animations, the projectile, the battlefields and
-// monsters of the stage before and the next stages (in their stage's look, with flash and
-// icon), every mercenary and effect, every weapon icon (the weapon book), my room's costume
-// list, the work room's materials, and the player's portrait with each face a dialog can show.
+// The art "Main" shows, from the player state and the tables as they are at its load.
+// FirstSecond is drawn in the load: the interface pieces its build uses (workers draw them while
+// it builds), every mercenary's figure, the hero in the player's costume and weapon with every
+// frame of its animations, the projectile, the battlefields and monsters of the stage before,
+// the current and the next (in their stage's look, with flash and icon), the mercenaries the
+// player has or reaches, every effect, and the player's portrait with each face a dialog can
+// show. Later is drawn by workers in the first seconds: the stages further ahead, every weapon
+// icon (the weapon book, level-up popup), every mercenary, my room's costume list and the work
+// room's materials.
 #include <string>
 #include <vector>
 
@@ -14,8 +18,9 @@ public:
     // How many stages ahead the monsters are drawn.
     static constexpr int kStagesAhead = 10;
 
-    // From the player state and the tables as they are now; empty when either is missing.
-    static std::vector<std::string> FirstSeconds();
+    // Empty when the player state or the tables are missing.
+    static std::vector<std::string> FirstSecond();
+    static std::vector<std::string> Later();
 };
 
 } // namespace game

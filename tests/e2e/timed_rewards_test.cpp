@@ -116,7 +116,7 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
         Game().RunFor(1);
     }
 
-    // The shop from its bottom tab: a weapon box for 100 gems.
+    // The shop from its bottom tab: a weapon box for 75 gems.
     Game().Tap("Tab_Shop");
     Game().RunFor(0.5); // the panel's canvas lays itself over the screen
     ASSERT_TRUE(Game().Named("Canvas_Shop"));
@@ -132,7 +132,7 @@ TEST_F(TimedRewardsTest, GemBoxThenThreeHoursAwayThenBuffSpeedAndShop) {
     Game().Tap("Canvas_Shop/Panel/Page0/ShopItem0/Buy");
     TapInPopup("UICommonPopup/Window/Yes");
     EXPECT_EQ(Save().WeaponBox(), boxes + 1);
-    EXPECT_EQ(Save().GemCount(), gemsNow - 100);
+    EXPECT_EQ(Save().GemCount(), gemsNow - 75);
 }
 
 TEST_F(TimedRewardsTest, QuestPeriodFromItsButtonThenKillsCountAndAReachedQuestIsClaimedOnce) {

@@ -10,11 +10,20 @@ WEAPON_FIRST_AVERAGE = 10.0   # average hit of weapon level 1
 WEAPON_GROWTH = 1.25          # average damage factor from one level to the next
 DAMAGE_SPREAD = 0.2           # min and max lie this far below and above the average
 
+# The late curve: the monster curve expects the next weapon level every this many stages (the
+# band's weapon average is the hit points' reference), and from the third band a monster takes
+# one more such hit per band. The weapon table reaches stage 65 x this; beyond it only the hit
+# count grows. At 500 the per-stage term alone carried the curve to about stage 20,000 while
+# weapons grew x1.25 a level: late weapons outgrew the monsters and 100 stages passed in 3-5
+# minutes past stage 4000. Smaller values catch the weapons earlier; stages below twice this
+# value (the opening) keep one hit of weapon 1 or 2 plus the per-stage term.
+MONSTER_STAGES_PER_WEAPON_LEVEL = 200
+
 # The monster curve of the battle reads these.
 CONSTANTS_MONSTER = {
-    "WeaponDmgApplyStageDistance": 500,
+    "WeaponDmgApplyStageDistance": MONSTER_STAGES_PER_WEAPON_LEVEL,
     "MonsterHpAttackCountStandardValue": 1,
-    "MonsterHpAttackCountApplyDistance": 500,
+    "MonsterHpAttackCountApplyDistance": MONSTER_STAGES_PER_WEAPON_LEVEL,
     "MonsterHpControlKeyValue": 70,
     "BossHpKeyValue": 2.25,
     "LastBossHpKeyValue": 1.75,
@@ -80,11 +89,17 @@ WEAPON_PRICE_FIRST = 100
 WEAPON_PRICE_LINEAR = 0
 WEAPON_PRICE_SQUARE = 100
 WEAPON_PRICE_CUBE = 0
+# Past this bought level every price grows by this factor a level more: the polynomial alone
+# made each late level cheaper per damage (x1.25 damage a level), so the board outran the curve.
+WEAPON_PRICE_LATE_FROM = 11
+WEAPON_PRICE_LATE_GROWTH = 1.15
 
 
 def weapon_price(level):
     n = level - 1
-    return WEAPON_PRICE_FIRST + WEAPON_PRICE_LINEAR * n + WEAPON_PRICE_SQUARE * n * n + WEAPON_PRICE_CUBE * n ** 3
+    price = WEAPON_PRICE_FIRST + WEAPON_PRICE_LINEAR * n + WEAPON_PRICE_SQUARE * n * n + WEAPON_PRICE_CUBE * n ** 3
+    late = max(0, level - WEAPON_PRICE_LATE_FROM)
+    return int(significant(price * WEAPON_PRICE_LATE_GROWTH ** late)) if late else price
 
 
 # Mercenaries in eMercenary order: (member, class, AbleStage, MaxLevel).
@@ -151,22 +166,25 @@ def mercenary_price(tier, level, max_level):
     return 0, int(significant(gold))
 
 
-# Enchant rows shown on the four pages:
+# Enchant rows shown on the four pages. A casual player owns every row within about two weeks:
+# the Special rows cost 27,450 gems in all (they cost 67,250, more than the gems of the weeks
+# before the boss fights pay well), the Random and Mercenary rows a quarter and half of the gold
+# a level they did, so they end with the last weapon levels instead of days after them.
 # id -> (CaculateType, EnchantValue, MaxLevel, CurrencyType, start price,
 #        price per level, UseChanceType, ChanceStartValue, ChanceDropValue)
 ENCHANTS = {
     "NormalAttack": (0, 2, 300, 0, 200, 200, 0, 100, 0),
     "NormalCriAttack": (0, 10, 200, 0, 600, 400, 0, 100, 0),
     "NormalCriChance": (1, 0.1, 150, 0, 1000, 1000, 0, 100, 0),
-    "SpecialAttack": (1, 2, 100, 1, 20, 5, 0, 100, 0),
-    "SpecialCriAttack": (1, 3, 100, 1, 20, 5, 0, 100, 0),
-    "SpecialCriChance": (1, 0.2, 50, 1, 30, 10, 0, 100, 0),
-    "RandomAttack": (1, 1, 500, 0, 2000, 4000, 1, 100, 0.18),
-    "RandomCriAttack": (1, 1, 500, 0, 2000, 4000, 1, 100, 0.18),
-    "RandomCriChance": (1, 0.05, 300, 0, 4000, 6000, 1, 100, 0.3),
-    "MercenaryAttack": (1, 1, 500, 0, 1000, 1600, 0, 100, 0),
-    "MercenaryCriAttack": (1, 1, 300, 0, 1000, 1600, 0, 100, 0),
-    "MercenaryCriChance": (1, 0.1, 200, 0, 1600, 1600, 0, 100, 0),
+    "SpecialAttack": (1, 2, 100, 1, 10, 2, 0, 100, 0),
+    "SpecialCriAttack": (1, 3, 100, 1, 10, 2, 0, 100, 0),
+    "SpecialCriChance": (1, 0.2, 50, 1, 15, 4, 0, 100, 0),
+    "RandomAttack": (1, 1, 500, 0, 2000, 1000, 1, 100, 0.18),
+    "RandomCriAttack": (1, 1, 500, 0, 2000, 1000, 1, 100, 0.18),
+    "RandomCriChance": (1, 0.05, 300, 0, 4000, 1500, 1, 100, 0.3),
+    "MercenaryAttack": (1, 1, 500, 0, 1000, 800, 0, 100, 0),
+    "MercenaryCriAttack": (1, 1, 300, 0, 1000, 800, 0, 100, 0),
+    "MercenaryCriChance": (1, 0.1, 200, 0, 1600, 800, 0, 100, 0),
 }
 
 # eEnchantLevelData in value order; the Temp kinds have no page and no effect.
@@ -180,8 +198,9 @@ ENCHANT_KINDS = [
 
 WEAPON_BOX_ODDS = [30, 100, 220, 300, 300]   # per thousand: 1 .. 5 levels below the best weapon
 # The free box reward; boxes give weapons just below the best, so their rate sets the pace of
-# the late weapon levels more than the weapon price does.
-FREE_BOX_SECONDS = 7200
+# the late weapon levels more than the weapon price does (one every two hours brought a casual
+# player's weapon 65 within seven days).
+FREE_BOX_SECONDS = 28800
 FREE_BOX_COUNT = 1
 
 

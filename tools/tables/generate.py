@@ -71,10 +71,10 @@ PETS_PER_GRADE = 5
 # packages that also return gems.  Gold amounts stay below what the early game earns: the 900
 # start gems buy about an hour's kill gold, not the first hundreds of stages.
 SHOP = [
-    ("WeaponBox", 1, "None", 0, 100),
-    ("WeaponBox", 5, "None", 0, 450),
-    ("WeaponBox", 10, "WeaponBox", 2, 900),
-    ("WeaponBox", 30, "WeaponBox", 10, 2500),
+    ("WeaponBox", 1, "None", 0, 75),
+    ("WeaponBox", 5, "None", 0, 340),
+    ("WeaponBox", 10, "WeaponBox", 2, 675),
+    ("WeaponBox", 30, "WeaponBox", 10, 1875),
     ("Gold", 3000, "None", 0, 50),
     ("Gold", 20000, "None", 0, 300),
     ("Gold", 120000, "None", 0, 1500),

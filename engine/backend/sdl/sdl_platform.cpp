@@ -311,6 +311,10 @@ bool SdlPlatform::PumpEvents() {
             out.type = PlatformEventType::TextEditing;
             out.text = e.edit.text;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            _sdl->backend->InvalidateLastFrame(); // the screen texture's pixels are gone
+            continue;
         default: continue;
         }
         Forward(out);

@@ -103,7 +103,8 @@ std::size_t SdlRenderBackend::MeshKeyHash::operator()(const MeshKey& key) const 
 
 SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Texture* target, std::unique_ptr<SdlFonts> fonts, SDL_Surface* screen)
     : _renderer(renderer), _target(target), _fonts(std::move(fonts)),
-      _screen(!target && screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr) {
+      _screen(!target && screen && screen->format->format == SDL_PIXELFORMAT_ARGB8888 ? screen : nullptr),
+      _tracker(Screen::Width(), Screen::Height()) {
     SDL_RendererInfo info{};
     _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -122,9 +123,12 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         auto [it, added] = _sprites.try_emplace(texture.sprite->Id());
         CachedTexture& cached = it->second;
         if (added) {
-            SDL_Surface* surface = SdlSurface::Wrap(texture.sprite->Image());
-            cached.texture = ScreenTexture(_renderer, surface, cached);
-            SDL_FreeSurface(surface);
+            texture.sprite->ReadPixels([&](const PixelImage& pixels) {
+                if (!pixels.HasPixels()) return; // kept without pixels: nothing to draw
+                SDL_Surface* surface = SdlSurface::Wrap(pixels);
+                cached.texture = ScreenTexture(_renderer, surface, cached);
+                SDL_FreeSurface(surface);
+            });
             cached.sprite = texture.sprite;
         }
         cached.lastFrame = _frame;
@@ -161,16 +165,19 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     cached.width = width;
     cached.height = height;
     cached.lastFrame = _frame;
-    SDL_Surface* source = SdlSurface::Wrap(sprite.Image());
-    SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
-        Survey(scaled, cached);
-        cached.texture = TextureFromSurface(_renderer, scaled);
-    }
-    SDL_FreeSurface(scaled);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(source);
+    sprite.ReadPixels([&](const PixelImage& pixels) {
+        if (!pixels.HasPixels()) return;
+        SDL_Surface* source = SdlSurface::Wrap(pixels);
+        SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
+            Survey(scaled, cached);
+            cached.texture = TextureFromSurface(_renderer, scaled);
+        }
+        SDL_FreeSurface(scaled);
+        SDL_FreeSurface(argb);
+        SDL_FreeSurface(source);
+    });
     return cached.texture ? &cached : nullptr;
 }
 
@@ -216,15 +223,18 @@ void SdlRenderBackend::Evict() {
 
 // ---- Drawing ------------------------------------------------------------------------------
 
-void SdlRenderBackend::SetClip(const std::optional<Rect>& clip) {
-    _clip = clip;
-    if (!clip) {
+void SdlRenderBackend::SetClip(const std::optional<Rect>& clip, const std::optional<PixelRect>& area) {
+    _clip = area;
+    if (clip) {
+        const PixelRect whole{static_cast<int>(std::floor(clip->x)), static_cast<int>(std::floor(clip->y)),
+                              static_cast<int>(std::ceil(clip->x + clip->width)), static_cast<int>(std::ceil(clip->y + clip->height))};
+        _clip = area ? area->Intersect(whole) : whole;
+    }
+    if (!_clip) {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
-    const int x0 = static_cast<int>(std::floor(clip->x)), y0 = static_cast<int>(std::floor(clip->y));
-    const int x1 = static_cast<int>(std::ceil(clip->x + clip->width)), y1 = static_cast<int>(std::ceil(clip->y + clip->height));
-    const SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    const SDL_Rect r{_clip->x0, _clip->y0, std::max(0, _clip->x1 - _clip->x0), std::max(0, _clip->y1 - _clip->y0)};
     SDL_RenderSetClipRect(_renderer, &r);
 }
 
@@ -250,29 +260,62 @@ void SdlRenderBackend::Render(const DrawList& list) {
     _picturedThisFrame = 0;
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
-    // What lies under the last opaque layer over the whole screen is never seen.
-    std::size_t first = 0;
-    if (_shortcuts)
-        for (std::size_t i = commands.size(); i-- > 0;)
-            if (CoversScreen(list, commands[i])) {
-                first = i;
-                break;
-            }
-    for (std::size_t i = first; i < commands.size(); ++i) {
-        const DrawCommand& command = commands[i];
-        SetClip(command.clip);
-        if (command.kind == DrawCommand::Kind::Clear) {
-            const SDL_Color c = ToSdl(command.clearColor);
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRect(_renderer, nullptr);
-            continue;
+    // What lies under the last opaque layer over the whole screen is never seen. A frame painted
+    // from such a layer does not depend on the last one, so it may be drawn in parts.
+    std::optional<std::size_t> cover;
+    for (std::size_t i = commands.size(); i-- > 0;)
+        if (CoversScreen(list, commands[i])) {
+            cover = i;
+            break;
         }
-        if (const auto quad = list.AsSimpleQuad(command)) DrawQuad(command.texture, *quad, command.blend);
-        else DrawMesh(list, command);
+    const std::size_t first = _shortcuts && cover ? *cover : 0;
+    if (!_partial || !cover) _tracker.Invalidate();
+    const DamageTracker::Damage& damage = _tracker.Track(list);
+    const std::vector<PixelRect>& bounds = _tracker.Bounds();
+    // Every command looks up (makes, keeps fresh) its textures and pictures in order, drawn or
+    // not, so what it draws depends on the lists so far, not on which areas were drawn again. A
+    // mesh drawn from its new picture from now on is drawn again whole.
+    // The renderer's scaled and turned copies (and triangles, which it may draw as copies) sample
+    // other texels when clipped: an area cutting one grows to hold it.
+    _drawing = false;
+    _drawnWhole.clear();
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        _picturedNow = _clipUnsafe = false;
+        Draw(list, commands[i]);
+        if (_picturedNow) _tracker.AddDirty(bounds[i]);
+        if (_clipUnsafe) _drawnWhole.push_back(i);
+    }
+    _tracker.DrawWhole(_drawnWhole);
+    _drawing = true;
+    if (damage.whole) {
+        for (std::size_t i = first; i < commands.size(); ++i) {
+            SetClip(commands[i].clip, std::nullopt);
+            Draw(list, commands[i]);
+        }
+    } else {
+        for (const PixelRect& area : damage.areas)
+            for (std::size_t i = first; i < commands.size(); ++i)
+                if (bounds[i].Meets(area)) {
+                    SetClip(commands[i].clip, area);
+                    Draw(list, commands[i]);
+                }
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
+    _clip.reset();
     Evict();
+}
+
+void SdlRenderBackend::Draw(const DrawList& list, const DrawCommand& command) {
+    if (command.kind == DrawCommand::Kind::Clear) {
+        if (!_drawing) return;
+        const SDL_Color c = ToSdl(command.clearColor);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(_renderer, nullptr);
+        return;
+    }
+    if (const auto quad = list.AsSimpleQuad(command)) DrawQuad(command.texture, *quad, command.blend);
+    else DrawMesh(list, command);
 }
 
 void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode mode) {
@@ -281,6 +324,7 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (c.a == 0) return;
     const SDL_FRect dst{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
     if (texture.IsSolid()) {
+        if (!_drawing) return;
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
         return Fill(quad.destination, c, mode);
     }
@@ -291,11 +335,22 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const bool oneToOne = _software && texture.sprite && quad.angleDegrees == 0 && flip == 0 && uv.width > 0 && uv.height > 0;
     const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
     const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
-    const bool scales = oneToOne && (width != texture.sprite->Image().Width() || height != texture.sprite->Image().Height());
+    const bool scales = oneToOne && (width != Round(texture.sprite->PixelSize().x) || height != Round(texture.sprite->PixelSize().y));
     const CachedTexture* scaledCopy = scales ? ScaledTextureFor(*texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
     const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);
     if (!cached) return;
+    const SDL_Rect src{Round(uv.x * static_cast<float>(cached->width)), Round(uv.y * static_cast<float>(cached->height)),
+                       std::max(1, Round(uv.width * static_cast<float>(cached->width))), std::max(1, Round(uv.height * static_cast<float>(cached->height)))};
+    // Within a hundredth of a pixel of the texture's own size: copied one to one (the renderer
+    // would cut 85.9999 to 85 and scale).
+    const bool atItsSize = quad.angleDegrees == 0 && flip == 0 && std::abs(dst.w - static_cast<float>(src.w)) <= 0.01f &&
+                           std::abs(dst.h - static_cast<float>(src.h)) <= 0.01f;
+    if (!_drawing) {
+        const bool copied = (_shortcuts && cached->uniform && quad.angleDegrees == 0) || (oneToOne && (!scales || scaledCopy)) || atItsSize;
+        _clipUnsafe = !copied;
+        return;
+    }
     if (texture.text) c.r = c.g = c.b = 255;
     if (_shortcuts && cached->uniform && quad.angleDegrees == 0) {
         // A picture of one colour, however it is cut or stretched, is a fill of that colour.
@@ -306,22 +361,22 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (oneToOne) {
         // Pre-scaled so the blit is one to one; the texture window scales with it.
         if (const CachedTexture* scaled = scales ? scaledCopy : cached) {
-            const SDL_Rect src{Round(uv.x * static_cast<float>(width)), Round(uv.y * static_cast<float>(height)),
-                               std::max(1, Round(uv.width * static_cast<float>(width))), std::max(1, Round(uv.height * static_cast<float>(height)))};
-            const SDL_Rect whole{Round(dst.x), Round(dst.y), src.w, src.h};
+            const SDL_Rect window{Round(uv.x * static_cast<float>(width)), Round(uv.y * static_cast<float>(height)),
+                                  std::max(1, Round(uv.width * static_cast<float>(width))), std::max(1, Round(uv.height * static_cast<float>(height)))};
+            const SDL_Rect whole{Round(dst.x), Round(dst.y), window.w, window.h};
             SDL_SetTextureColorMod(scaled->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(scaled->texture, c.a);
             SDL_SetTextureBlendMode(scaled->texture, Covers(*scaled, c, mode) ? SDL_BLENDMODE_NONE : blend);
-            SDL_RenderCopy(_renderer, scaled->texture, &src, &whole);
+            SDL_RenderCopy(_renderer, scaled->texture, &window, &whole);
             return;
         }
     }
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
     SDL_SetTextureBlendMode(cached->texture, Covers(*cached, c, mode) && quad.angleDegrees == 0 ? SDL_BLENDMODE_NONE : blend);
-    const SDL_Rect src{Round(uv.x * static_cast<float>(cached->width)), Round(uv.y * static_cast<float>(cached->height)),
-                       std::max(1, Round(uv.width * static_cast<float>(cached->width))), std::max(1, Round(uv.height * static_cast<float>(cached->height)))};
-    if (quad.angleDegrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, cached->texture, &src, &dst);
+    const SDL_Rect at{Round(dst.x), Round(dst.y), src.w, src.h};
+    if (atItsSize) SDL_RenderCopy(_renderer, cached->texture, &src, &at);
+    else if (quad.angleDegrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, cached->texture, &src, &dst);
     else SDL_RenderCopyExF(_renderer, cached->texture, &src, &dst, quad.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
@@ -347,9 +402,7 @@ void SdlRenderBackend::Fill(const Rect& area, SDL_Color c, BlendMode mode) {
 void SdlRenderBackend::FillTranslucent(const SDL_Rect& area, SDL_Color c) {
     SDL_Rect bounds{0, 0, _screen->w, _screen->h};
     if (_clip) {
-        const int x0 = static_cast<int>(std::floor(_clip->x)), y0 = static_cast<int>(std::floor(_clip->y));
-        const int x1 = static_cast<int>(std::ceil(_clip->x + _clip->width)), y1 = static_cast<int>(std::ceil(_clip->y + _clip->height));
-        const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        const SDL_Rect clip{_clip->x0, _clip->y0, std::max(0, _clip->x1 - _clip->x0), std::max(0, _clip->y1 - _clip->y0)};
         SDL_IntersectRect(&bounds, &clip, &bounds);
     }
     SDL_Rect cut;
@@ -404,6 +457,11 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
     if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
+    if (!_drawing) {
+        // The renderer draws rectangles among the triangles as (scaled) copies.
+        _clipUnsafe = true;
+        return;
+    }
     const SDL_BlendMode blend = ToSdl(command.blend);
     if (texture) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -442,7 +500,8 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
     if (found == _meshes.end()) {
         // Drawn as it comes the first time; pictured once it is seen again.
         auto [seen, fresh] = _meshesSeen.try_emplace(_meshKey, _frame);
-        if (fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
+        // Made only while looking up, so never in the middle of drawing an area.
+        if (_drawing || fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
             seen->second = _frame;
             return false;
         }
@@ -465,17 +524,18 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
         SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
         SDL_SetRenderTarget(_renderer, _target);
-        SetClip(command.clip);
         CachedTexture entry;
         entry.texture = picture;
         entry.width = width;
         entry.height = height;
         found = _meshes.emplace(_meshKey, entry).first;
         ++_picturedThisFrame;
+        _picturedNow = true;
         _meshesSeen.erase(_meshKey);
     }
     CachedTexture& picture = found->second;
     picture.lastFrame = _frame;
+    if (!_drawing) return true;
     SDL_SetTextureColorMod(picture.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(picture.texture, colour.a);
     SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);

@@ -7,7 +7,8 @@
 // translucent fill of one colour is drawn straight into the screen's pixels when it is a surface.
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
 // once into a texture of its own and copied from then on. Nothing under the last opaque layer
-// over the whole screen is drawn.
+// over the whole screen is drawn. The target keeps the last frame: only the areas where the new
+// list can paint other pixels (DamageTracker) are drawn again, clipped to them.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "engine/backend/sdl/sdl_fonts.h"
+#include "engine/render/damage_tracker.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/rect.h"
 
@@ -47,7 +49,16 @@ public:
     Rect LetterboxRect() const;
     std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size() + _scaled.size(); }
     // Off: every command goes through the renderer's general blending path (to compare against).
-    void SetShortcuts(bool on) { _shortcuts = on; }
+    void SetShortcuts(bool on) {
+        _shortcuts = on;
+        _tracker.Invalidate();
+    }
+    // Off: every frame is drawn whole.
+    void SetPartialRedraw(bool on) { _partial = on; }
+    // The target lost its pixels (a device or target reset): the next frame is drawn whole.
+    void InvalidateLastFrame() { _tracker.Invalidate(); }
+    // What the last Render drew again.
+    const DamageTracker::Damage& LastDamage() const { return _tracker.LastDamage(); }
 
 private:
     struct CachedTexture {
@@ -89,17 +100,26 @@ private:
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
     bool Covers(const CachedTexture& cached, const SDL_Color& colour, BlendMode blend) const;
+    // Draws the command, or while `_drawing` is off only looks up (makes, keeps) what it needs.
+    void Draw(const DrawList& list, const DrawCommand& command);
     void DrawMesh(const DrawList& list, const DrawCommand& command);
     // The mesh in `_vertices` / `_indices` drawn from its cached picture; false when it has none.
     bool DrawCachedMesh(const CachedTexture& source, const DrawCommand& command);
-    void SetClip(const std::optional<Rect>& clip);
+    // The command's clip cut to `area` (the whole screen when none).
+    void SetClip(const std::optional<Rect>& clip, const std::optional<PixelRect>& area);
     void Evict();
 
     SDL_Renderer* _renderer;
     SDL_Texture* _target;
     std::unique_ptr<SdlFonts> _fonts;
     SDL_Surface* _screen;
-    std::optional<Rect> _clip;
+    std::optional<PixelRect> _clip;
+    DamageTracker _tracker;
+    bool _partial = true;
+    bool _drawing = true;
+    bool _picturedNow = false; // a mesh got its picture in this lookup
+    bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
+    std::vector<std::size_t> _drawnWhole; // such commands of this frame
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;

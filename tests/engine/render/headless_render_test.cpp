@@ -127,6 +127,34 @@ TEST_F(HeadlessRender, DrawsASceneWithKoreanTextIntoAPng) {
     EXPECT_EQ(Ink(Render(), textArea), 0);
 }
 
+// The backend makes its textures and scaled copies from packed pixels as from plain ones; a
+// sprite kept without pixels draws nothing.
+TEST_F(HeadlessRender, PackedSpritesDrawAsPlainOnesAtEverySizeAndSpritesWithoutPixelsDrawNothing) {
+    PixelImage picture(48, 40);
+    Painter p(picture);
+    p.FillCircle({24, 20}, 18, Paint::Linear({0, 2}, Color::FromRgba(255, 210, 60), {0, 38}, Color::FromRgba(40, 90, 200)));
+    p.Outline(2, Color::Black());
+    GameObject* canvas = MakeCanvas("Canvas");
+    std::vector<Image*> images;
+    for (const Layout& at : {Layout().At({-200, 0}).Size({48, 40}), Layout().At({0, 0}).Size({96, 80}), Layout().At({200, 0}).Size({30, 25})})
+        images.push_back(MakeImage("Picture", canvas, at));
+    const auto drawn = [&](SpritePixels keep) {
+        const auto sprite = std::make_shared<const Sprite>("Test/picture", SpriteArt{picture, 100, {0.5f, 0.5f}, {}}, false, keep);
+        for (Image* image : images) image->SetSprite(sprite);
+        return Render();
+    };
+    const PixelImage plain = drawn(SpritePixels::Plain);
+    const PixelImage packed = drawn(SpritePixels::Packed);
+    const PixelImage none = drawn(SpritePixels::None);
+    for (Image* image : images) image->gameObject()->SetActive(false);
+    const PixelImage blank = Render();
+    const Rect all{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_EQ(Differences(plain, packed, all), 0);
+    for (const Rect at : {Rect{136, 620, 48, 40}, Rect{312, 600, 96, 80}, Rect{545, 628, 30, 25}})
+        EXPECT_GT(Differences(plain, blank, at), 200) << at.x << ": the picture is drawn there";
+    EXPECT_EQ(Differences(none, blank, all), 0) << "a sprite without pixels draws nothing";
+}
+
 TEST_F(HeadlessRender, ALineIsFilledAlongItsPathAndNowhereElse) {
     Camera* camera = MakeCamera("Main", {0, 0, -10});
     camera->SetBackgroundColor(Color::Black());

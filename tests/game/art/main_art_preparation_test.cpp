@@ -3,6 +3,7 @@
 // logs any); without a screen nothing is drawn ahead and nothing counts as late.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,8 +11,10 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input_event.h"
 #include "engine/render/sprite_provider.h"
+#include "engine/render/sprite_workers.h"
 #include "engine/store/save_store.h"
 #include "game/art/art_paths.h"
+#include "game/scenes/main_scene_art.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_level_up_popup.h"
 #include "game/ui/ui_manager.h"
@@ -26,7 +29,8 @@ protected:
     void SetUp() override {
         MainBattleTest::SetUp();
         engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
-            if (line.find("drawn late") != std::string_view::npos) _late.emplace_back(line);
+            if (line.find("drawn late") != std::string_view::npos || line.find("drawn at its first use") != std::string_view::npos)
+                _late.emplace_back(line);
         });
     }
 
@@ -109,6 +113,86 @@ TEST_F(MainArtPreparationTest, WithoutAScreenNothingIsDrawnAheadOrLate) {
     ASSERT_NE(engine::SpriteProvider::Find(ArtPaths::WeaponIcon(40)), nullptr);
     EXPECT_GT(engine::SpriteProvider::CachedCount(), drawn) << "weapon 40's icon was not drawn ahead";
     RunFor(3);
+    EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
+}
+
+// The sprite workers draw "Main"'s art: the same pixels as drawn on one thread, the first
+// second's art ready before the scene is active, the rest drawn in the background, and a menu
+// opened before the workers reached its art drawing it at the open (counted and logged, not late).
+class MainArtWorkersTest : public MainArtPreparationTest {
+protected:
+    void TearDown() override {
+        MainArtPreparationTest::TearDown();
+        engine::SpriteWorkers::SetThreads(_threadsBefore);
+    }
+
+    unsigned _threadsBefore = engine::SpriteWorkers::Threads();
+};
+
+TEST_F(MainArtWorkersTest, DrawingOnSeveralThreadsGivesTheSamePixelsAsOne) {
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
+    std::vector<std::string> paths = MainSceneArt::FirstSecond();
+    const std::vector<std::string> later = MainSceneArt::Later();
+    paths.insert(paths.end(), later.begin(), later.end());
+
+    engine::SpriteWorkers::SetThreads(0);
+    engine::SpriteProvider::ClearCache();
+    engine::SpriteWorkers::DrawNow(paths);
+    std::vector<engine::SpritePtr> alone;
+    for (const std::string& path : paths) alone.push_back(engine::SpriteProvider::Find(path));
+
+    engine::SpriteWorkers::SetThreads(3);
+    engine::SpriteProvider::ClearCache();
+    engine::SpriteWorkers::DrawNow(paths);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        const engine::SpritePtr together = engine::SpriteProvider::Find(paths[i]);
+        ASSERT_NE(alone[i], nullptr) << "no generator draws it";
+        ASSERT_NE(together, nullptr);
+        ASSERT_NE(together, alone[i]) << "drawn again, not kept from before";
+        const engine::PixelImage& a = alone[i]->Image();
+        const engine::PixelImage& b = together->Image();
+        ASSERT_EQ(a.Width(), b.Width());
+        ASSERT_EQ(a.Height(), b.Height());
+        EXPECT_EQ(std::memcmp(a.Data(), b.Data(), sizeof(engine::Rgba8) * static_cast<std::size_t>(a.Width() * a.Height())), 0);
+        EXPECT_EQ(together->Pivot().x, alone[i]->Pivot().x);
+        EXPECT_EQ(together->Pivot().y, alone[i]->Pivot().y);
+    }
+    EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
+}
+
+// With no worker nothing of the background list is drawn until asked for: what the first
+// second shows comes from the load's own list, and a menu opened early draws its art at the open.
+TEST_F(MainArtWorkersTest, TheFirstSecondNeedsNothingOfTheBackgroundAndAMenuOpenedEarlyDrawsItsArtAtTheOpen) {
+    engine::SpriteWorkers::SetThreads(0);
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70)); // menus open
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
+    const std::size_t queued = engine::SpriteWorkers::Pending();
+    ASSERT_GT(queued, 0u);
+    RunFor(1);
+    EXPECT_EQ(engine::SpriteProvider::DrawnAtUseCount(), 0u) << Late();
+    EXPECT_EQ(engine::SpriteWorkers::Pending(), queued);
+
+    ASSERT_TRUE(TapOn("Tab_MyRoom"));
+    RunFor(0.5);
+    EXPECT_GT(engine::SpriteProvider::DrawnAtUseCount(), 0u);
+    EXPECT_EQ(engine::SpriteWorkers::Pending(), queued - engine::SpriteProvider::DrawnAtUseCount());
+    EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
+    EXPECT_NE(Late().find("sprite \"Costume/"), std::string::npos) << Late();
+}
+
+TEST_F(MainArtWorkersTest, TheWorkersDrawTheBackgroundListSoMenusFindTheirArtDrawn) {
+    engine::SpriteWorkers::SetThreads(2);
+    ASSERT_TRUE(engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(SaveData::filename, "Stage"), 70));
+    LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
+    engine::SpriteWorkers::Wait();
+    EXPECT_EQ(engine::SpriteWorkers::Pending(), 0u);
+    for (const char* tab : {"Tab_Weapon", "Tab_MyRoom", "Tab_Mercenary"}) {
+        SCOPED_TRACE(tab);
+        ASSERT_TRUE(TapOn(tab));
+        RunFor(0.7);
+    }
+    EXPECT_EQ(engine::SpriteProvider::DrawnAtUseCount(), 0u) << Late();
     EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u) << Late();
 }
 

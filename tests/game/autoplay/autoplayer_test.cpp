@@ -3,10 +3,14 @@
 // step against the game's own 1/60 s step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "game/autoplay/autoplayer.h"
+#include "game/data/game_data_manager.h"
+#include "game/merge/board_save.h"
+#include "game/merge/merge_manager.h"
 #include "game/save/save_data.h"
 #include "game/save/stored_times.h"
 #include "game/shop/ui_center_ads.h"
@@ -26,9 +30,13 @@ protected:
         return *_player;
     }
     void StartPlaying(AutoplayPolicy policy, double step) {
+        TakeOver(policy);
+        LoadMain(step);
+    }
+    // The player takes over the "Main" already running.
+    void TakeOver(AutoplayPolicy policy) {
         _player = std::make_unique<Autoplayer>(policy);
         EXPECT_TRUE(_player->OpenReport(_report.Path()));
-        LoadMain(step);
     }
     // Plays on until `seconds` of game time in all, or until `done` says so.
     template <typename Done>
@@ -97,7 +105,11 @@ TEST_F(AutoplayerTest, ActivePlayerPressesRewardButtonsTouchesTheWitchAndClaimsF
     const struct {
         std::string_view key;
         double wait;
-    } buttons[] = {{"GOLD_X2", 900}, {"EXP_X2", 900}, {"SPEED_UP", 600}, {"FREE_WEAPON_BOX", 7200}, {"FREE_GEM_BOX", 86400}};
+    } buttons[] = {{"GOLD_X2", 900},
+                   {"EXP_X2", 900},
+                   {"SPEED_UP", 600},
+                   {"FREE_WEAPON_BOX", GameDataManager::instance()->GetConstantsData("FreePetBoxGetCoolTime")->Value},
+                   {"FREE_GEM_BOX", 86400}};
     for (const auto& button : buttons) ExpectPressedAtTheStart(button.key, button.wait, 10, start);
 
     // The enchant quest finished (its goal is 10 taps); the witch comes at five minutes.
@@ -108,6 +120,33 @@ TEST_F(AutoplayerTest, ActivePlayerPressesRewardButtonsTouchesTheWitchAndClaimsF
     EXPECT_EQ(Save().GetTempData(eTempData::Quest8GetItem), 0) << "an unfinished quest is claimed";
     EXPECT_EQ(Save().GetTempData(eTempData::Quest5Progress), 1) << "the witch was not touched";
     EXPECT_EQ(Save().GetTempData(eTempData::Quest9Progress), 1);
+}
+
+// A board of single weapons late in the game: the top pair makes the last weapon, and lone
+// weapons below what the board sells (never to meet a twin) go to the trash, lowest first,
+// until a box fits again; the ones the board can still pair stay.
+TEST_F(AutoplayerTest, ActivePlayerMergesTheTopPairAndTrashesLoneWeaponsBelowWhatTheBoardSells) {
+    LoadMain(Autoplayer::kStep);
+    BoardSave::Board board{64, 64, 3, 7, 20, 57, 58, 59, 60, 61, 62, 63};
+    for (int cell = 12, level = 21; cell < BoardSave::kCellCount; ++cell, ++level) board[static_cast<std::size_t>(cell)] = level;
+    ASSERT_TRUE(Save().Batch("test setup", [&] {
+        BoardSave::WriteBoard(Save(), board);
+        Save().SaveMyWeapon(64);
+        while (Save().Stage <= 100) Save().NextStage();
+        return true;
+    }));
+    Restart(Autoplayer::kStep);
+    TakeOver(AutoplayPolicy::Active);
+    Run(Autoplayer::kStep, 2 * 60, [](const Autoplayer&) {
+        return BoardSave::EmptyCells(MergeManager::instance()->CurrentBoard()) >= 6;
+    });
+    const BoardSave::Board now = MergeManager::instance()->CurrentBoard();
+    auto holds = [&](int level) { return std::ranges::count(now, level); };
+    EXPECT_EQ(Save().myWeapon, 65);
+    EXPECT_EQ(holds(65), 1);
+    for (int thrown : {3, 7, 20, 21, 22}) EXPECT_EQ(holds(thrown), 0) << "lone weapon " << thrown << " kept";
+    for (int kept : {23, 33, 57, 63}) EXPECT_EQ(holds(kept), 1) << "weapon " << kept << " thrown away";
+    EXPECT_EQ(BoardSave::EmptyCells(now), 6) << "more thrown away than a box needs";
 }
 
 TEST_F(AutoplayerTest, IdlePlayerTakesTheWitchButPressesNoRewardButton) {

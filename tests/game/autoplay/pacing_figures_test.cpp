@@ -2,6 +2,7 @@
 // figure never reached, and when a boss that parks the player counts as a wall.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,13 +36,42 @@ TEST(PacingFiguresTest, FiguresAreTheFirstMomentsReachedAndUnreachedOnesPrintNon
     EXPECT_EQ(figures.Weapon65Seconds(), 90);
     EXPECT_FALSE(figures.Stage500Seconds());
     EXPECT_EQ(figures.Text(), "first_boss_seconds 45\nfirst_mercenary_seconds 60\nstage_100_seconds 90\n"
-                              "stage_500_seconds none\nweapon_65_seconds 90\nlongest_wait_at_one_stage_seconds 30\n"
+                              "stage_500_seconds none\nweapon_65_seconds 90\nwhole_content_seconds none\n"
+                              "longest_wait_at_one_stage_seconds 30\nlongest_wait_for_weapon_or_mercenary_seconds 60\n"
                               "walls 0\n");
 }
 
 TEST(PacingFiguresTest, TheLongestWaitCountsTheStayStillGoingAtTheEnd) {
     EXPECT_EQ(Observe({SnapshotAt(0, 1, 5), SnapshotAt(10, 2, 5), SnapshotAt(400, 2, 5)}).LongestWaitAtOneStageSeconds(), 390);
     EXPECT_EQ(Observe({SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5), SnapshotAt(110, 3, 5)}).LongestWaitAtOneStageSeconds(), 100);
+}
+
+TEST(PacingFiguresTest, TheLongestWaitForAWeaponOrMercenaryLevelEndsWithTheWholeContent) {
+    auto owning = [](ProgressSnapshot s) {
+        s.wholeContent = true;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::vector<ProgressSnapshot> run;
+        double longest;
+        std::optional<double> wholeContent;
+    };
+    const std::vector<Case> cases{
+        {"the stretch before the content counts, the idle days after it do not",
+         {SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5, 0, 2), SnapshotAt(250, 3, 5, 1, 2), owning(SnapshotAt(300, 4, 5, 1, 3)), owning(SnapshotAt(5000, 4, 5, 1, 3))},
+         150,
+         300},
+        {"the stretch still open at the end counts", {SnapshotAt(0, 1, 5), SnapshotAt(100, 2, 5, 0, 2), SnapshotAt(500, 9, 5, 0, 2)}, 400, std::nullopt},
+        {"stages and damage alone are no gain", {SnapshotAt(0, 1, 5), SnapshotAt(100, 50, 9), SnapshotAt(200, 90, 20)}, 200, std::nullopt},
+        {"a level lost and regained is no gain", {SnapshotAt(0, 1, 5, 3), SnapshotAt(100, 1, 5, 2), SnapshotAt(200, 1, 5, 3), SnapshotAt(300, 1, 5, 4)}, 300,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const PacingFigures figures = Observe(c.run);
+        EXPECT_EQ(figures.LongestWaitForWeaponOrMercenarySeconds(), c.longest) << c.name;
+        EXPECT_EQ(figures.WholeContentSeconds(), c.wholeContent) << c.name;
+    }
 }
 
 TEST(PacingFiguresTest, AWallIsABossThatParksThePlayerForHalfAnHourWithoutAnyGain) {

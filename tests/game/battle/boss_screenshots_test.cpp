@@ -17,12 +17,6 @@
 namespace game::test {
 namespace {
 
-std::filesystem::path ScreenshotPath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / "boss-screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 class BossScreenshotsTest : public MainBattleTest {
 protected:
     static constexpr double kStep = 1.0 / 60;
@@ -39,7 +33,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return engine::SceneManager::ActiveSceneName() == MainBossScene::kName; }, 3));
     }
     void Photograph(const std::string& name) {
-        const std::filesystem::path file = ScreenshotPath(name);
+        const std::filesystem::path file = ScreenshotIn("boss-screenshots", name);
         const engine::Status saved = Main().Screenshot(file);
         ASSERT_TRUE(saved) << saved.Message();
         EXPECT_GT(std::filesystem::file_size(file), 0u);

@@ -5,7 +5,9 @@
 // what the battle controller writes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -84,5 +86,12 @@ private:
     engine::store_test::ScratchFolder _folder;
     std::unique_ptr<MainBattleWorld> _main;
 };
+
+// Where a battle test leaves its screenshots for a person to look at.
+inline std::filesystem::path ScreenshotIn(const std::string& folderName, const std::string& name) {
+    const std::filesystem::path folder = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / folderName;
+    std::filesystem::create_directories(folder);
+    return folder / name;
+}
 
 } // namespace game::test

@@ -18,12 +18,6 @@
 namespace game::test {
 namespace {
 
-std::filesystem::path ScreenshotPath(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(IDLEMERGE_TEST_BINARY_DIR) / "main-battle-screenshots";
-    std::filesystem::create_directories(folder);
-    return folder / name;
-}
-
 bool AnyActiveChild(const engine::GameObject* pool) {
     for (std::size_t i = 0; pool && i < pool->ChildCount(); ++i)
         if (pool->Child(i)->ActiveSelf()) return true;
@@ -47,7 +41,7 @@ protected:
         return condition();
     }
     void Photograph(const std::string& name) {
-        const std::filesystem::path file = ScreenshotPath(name);
+        const std::filesystem::path file = ScreenshotIn("main-battle-screenshots", name);
         const engine::Status saved = _main->Screenshot(file);
         ASSERT_TRUE(saved) << saved.Message();
         EXPECT_GT(std::filesystem::file_size(file), 0u);

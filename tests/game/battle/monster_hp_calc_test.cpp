@@ -29,8 +29,8 @@ TEST_F(MonsterHpCalcTest, RegistersItselfAndReadsTheShippedTuning) {
     EXPECT_FLOAT_EQ(calc->LastBossHpKeyValue, Constant("LastBossHpKeyValue"));
     EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountStandardValue, Constant("MonsterHpAttackCountStandardValue"));
     // The shipped band lengths are the ones the hit-point bands below assume.
-    EXPECT_FLOAT_EQ(calc->WeaponDmgApplyStageDistance, 500.0f);
-    EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountApplyDistance, 500.0f);
+    EXPECT_FLOAT_EQ(calc->WeaponDmgApplyStageDistance, 200.0f);
+    EXPECT_FLOAT_EQ(calc->MonsterHpAttackCountApplyDistance, 200.0f);
 }
 
 TEST_F(MonsterHpCalcTest, HitPointsByStageBandAndKind) {
@@ -47,13 +47,13 @@ TEST_F(MonsterHpCalcTest, HitPointsByStageBandAndKind) {
     const Case cases[] = {
         {1, 1, 1, 1},
         {10, boss, 1, 1},
-        {499, 1, 1, 1},
-        {500, last, 1, 2},
-        {999, 1, 1, 2},
-        {1000, last, 2, 3},  // from the third band on the attack count grows
-        {1499, 1, 2, 3},
-        {1510, boss, 3, 4},
-        {32499, 1, 64, 65},  // the last band still uses the top weapon
+        {199, 1, 1, 1},
+        {200, last, 1, 2},
+        {399, 1, 1, 2},
+        {400, last, 2, 3},  // from the third band on the attack count grows
+        {599, 1, 2, 3},
+        {610, boss, 3, 4},
+        {12999, 1, 64, 65}, // the last band still uses the top weapon
     };
     for (const Case& c : cases) {
         const float expected =
@@ -66,18 +66,18 @@ TEST_F(MonsterHpCalcTest, BeyondTheLastWeaponTheExcessValueIsTheReference) {
     const float excess = Constant("WeaponDmgExcessApplyValue");
     const float perStage = Constant("MonsterHpControlKeyValue");
     const float count = Constant("MonsterHpAttackCountStandardValue");
-    const int stage = 500 * Data().MAX_WEAPON_COUNT() + 1; // 32501
+    const int stage = 200 * Data().MAX_WEAPON_COUNT() + 1; // 13001
     EXPECT_FLOAT_EQ(calc->GetBossHp(stage), count * 65.0f * excess + perStage * static_cast<float>(stage));
-    // Stage 32500 is exactly the end of the last band: beyond the weapons as well.
-    EXPECT_FLOAT_EQ(calc->GetBossHp(32500),
-                    Constant("LastBossHpKeyValue") * (count * 65.0f * excess + perStage * 32500.0f));
+    // Stage 13000 is exactly the end of the last band: beyond the weapons as well.
+    EXPECT_FLOAT_EQ(calc->GetBossHp(13000),
+                    Constant("LastBossHpKeyValue") * (count * 65.0f * excess + perStage * 13000.0f));
 }
 
 TEST_F(MonsterHpCalcTest, FewerWeaponsThanBandsFallBackToTheExcessValue) {
     calc->_listLevelDamage.resize(2);
-    EXPECT_FLOAT_EQ(calc->GetBossHp(1001),
+    EXPECT_FLOAT_EQ(calc->GetBossHp(401),
                     2.0f * Constant("MonsterHpAttackCountStandardValue") * Constant("WeaponDmgExcessApplyValue") +
-                        Constant("MonsterHpControlKeyValue") * 1001.0f);
+                        Constant("MonsterHpControlKeyValue") * 401.0f);
 }
 
 } // namespace

@@ -44,33 +44,33 @@ const RowCase kRows[] = {
     {K::NormalCriChance, 0, 1000, false, false, 100, 0, 0.1f, false},
     {K::NormalCriChance, 1, 2000, false, false, 100, 0.1f, 0.2f, false},
     {K::NormalCriChance, 150, 151000, false, false, 100, 15, 15.1f, true},
-    {K::SpecialAttack, 0, 20, true, false, 100, 0, 2, false},
-    {K::SpecialAttack, 1, 25, true, false, 100, 2, 4, false},
-    {K::SpecialAttack, 100, 520, true, false, 100, 200, 202, true},
-    {K::SpecialCriAttack, 0, 20, true, false, 100, 0, 3, false},
-    {K::SpecialCriAttack, 1, 25, true, false, 100, 3, 6, false},
-    {K::SpecialCriAttack, 100, 520, true, false, 100, 300, 303, true},
-    {K::SpecialCriChance, 0, 30, true, false, 100, 0, 0.2f, false},
-    {K::SpecialCriChance, 1, 40, true, false, 100, 0.2f, 0.4f, false},
-    {K::SpecialCriChance, 50, 530, true, false, 100, 10, 10.2f, true},
+    {K::SpecialAttack, 0, 10, true, false, 100, 0, 2, false},
+    {K::SpecialAttack, 1, 12, true, false, 100, 2, 4, false},
+    {K::SpecialAttack, 100, 210, true, false, 100, 200, 202, true},
+    {K::SpecialCriAttack, 0, 10, true, false, 100, 0, 3, false},
+    {K::SpecialCriAttack, 1, 12, true, false, 100, 3, 6, false},
+    {K::SpecialCriAttack, 100, 210, true, false, 100, 300, 303, true},
+    {K::SpecialCriChance, 0, 15, true, false, 100, 0, 0.2f, false},
+    {K::SpecialCriChance, 1, 19, true, false, 100, 0.2f, 0.4f, false},
+    {K::SpecialCriChance, 50, 215, true, false, 100, 10, 10.2f, true},
     {K::RandomAttack, 0, 2000, false, true, 100, 0, 1, false},
-    {K::RandomAttack, 1, 6000, false, true, 99.82f, 1, 2, false},
-    {K::RandomAttack, 500, 2002000, false, true, 10, 500, 501, true},
+    {K::RandomAttack, 1, 3000, false, true, 99.82f, 1, 2, false},
+    {K::RandomAttack, 500, 502000, false, true, 10, 500, 501, true},
     {K::RandomCriAttack, 0, 2000, false, true, 100, 0, 1, false},
-    {K::RandomCriAttack, 1, 6000, false, true, 99.82f, 1, 2, false},
-    {K::RandomCriAttack, 500, 2002000, false, true, 10, 500, 501, true},
+    {K::RandomCriAttack, 1, 3000, false, true, 99.82f, 1, 2, false},
+    {K::RandomCriAttack, 500, 502000, false, true, 10, 500, 501, true},
     {K::RandomCriChance, 0, 4000, false, true, 100, 0, 0.05f, false},
-    {K::RandomCriChance, 1, 10000, false, true, 99.7f, 0.05f, 0.1f, false},
-    {K::RandomCriChance, 300, 1804000, false, true, 10, 15, 15.05f, true},
+    {K::RandomCriChance, 1, 5500, false, true, 99.7f, 0.05f, 0.1f, false},
+    {K::RandomCriChance, 300, 454000, false, true, 10, 15, 15.05f, true},
     {K::MercenaryAttack, 0, 1000, false, false, 100, 0, 1, false},
-    {K::MercenaryAttack, 1, 2600, false, false, 100, 1, 2, false},
-    {K::MercenaryAttack, 500, 801000, false, false, 100, 500, 501, true},
+    {K::MercenaryAttack, 1, 1800, false, false, 100, 1, 2, false},
+    {K::MercenaryAttack, 500, 401000, false, false, 100, 500, 501, true},
     {K::MercenaryCriAttack, 0, 1000, false, false, 100, 0, 1, false},
-    {K::MercenaryCriAttack, 1, 2600, false, false, 100, 1, 2, false},
-    {K::MercenaryCriAttack, 300, 481000, false, false, 100, 300, 301, true},
+    {K::MercenaryCriAttack, 1, 1800, false, false, 100, 1, 2, false},
+    {K::MercenaryCriAttack, 300, 241000, false, false, 100, 300, 301, true},
     {K::MercenaryCriChance, 0, 1600, false, false, 100, 0, 0.1f, false},
-    {K::MercenaryCriChance, 1, 3200, false, false, 100, 0.1f, 0.2f, false},
-    {K::MercenaryCriChance, 200, 321600, false, false, 100, 20, 20.1f, true},
+    {K::MercenaryCriChance, 1, 2400, false, false, 100, 0.1f, 0.2f, false},
+    {K::MercenaryCriChance, 200, 161600, false, false, 100, 20, 20.1f, true},
 };
 
 class PurchaseRulesTest : public MenusFixture {};
@@ -104,13 +104,13 @@ TEST_F(PurchaseRulesTest, AGoldUpgradeChargesAndRaisesTheLevelInOneStoredStep) {
 }
 
 TEST_F(PurchaseRulesTest, ALostChanceRollStillCharges) {
-    // Level 400 of RandomAttack: chance 100 - 0.18 x 400 = 28, price 2000 + 400 x 4000.
+    // Level 400 of RandomAttack: chance 100 - 0.18 x 400 = 28, price 2000 + 400 x 1000.
     save->DicEnchantLevelData[K::RandomAttack] = 400;
     Fund(2'000'000, 0);
     EXPECT_EQ(EnchantPurchase::Buy(K::RandomAttack, 29), PurchaseResult::ChanceFailed);
-    EXPECT_EQ(save->GoldCount(), 2'000'000 - 1'602'000);
+    EXPECT_EQ(save->GoldCount(), 2'000'000 - 402'000);
     EXPECT_EQ(save->DicEnchantLevelData[K::RandomAttack], 400);
-    EXPECT_EQ(StoredLong("_goldCount"), 398'000);
+    EXPECT_EQ(StoredLong("_goldCount"), 1'598'000);
     // The border: a chance of 28 wins a draw of 28.
     Fund(2'000'000, 0);
     EXPECT_EQ(EnchantPurchase::Buy(K::RandomAttack, 28), PurchaseResult::Bought);
@@ -126,7 +126,7 @@ TEST_F(PurchaseRulesTest, EnchantRefusalsChangeNothing) {
     };
     const Case cases[] = {
         {K::NormalAttack, 0, 199, 1000, PurchaseResult::GoldLack},
-        {K::SpecialAttack, 1, 1'000'000, 24, PurchaseResult::GemLack},
+        {K::SpecialAttack, 1, 1'000'000, 11, PurchaseResult::GemLack},
         {K::NormalAttack, 300, 1'000'000, 1000, PurchaseResult::AtMax},
         {K::NormalTemp1, 0, 1'000'000, 1000, PurchaseResult::AtMax}, // a reserved row has level cap 0
     };

@@ -42,7 +42,7 @@ TEST_F(UIEnchantTest, APageShowsItsThreeRowsDrawnFromTheTable) {
     EXPECT_EQ(TextOf(row->After), "0.55%");
     EXPECT_EQ(TextOf(row->Lv2), "Lv.10");
     EXPECT_EQ(TextOf(row->RandomPer), "97%");
-    EXPECT_EQ(TextOf(row->PriceGold), "64000");
+    EXPECT_EQ(TextOf(row->PriceGold), "19000");
     EXPECT_TRUE(Shown(row->ObjLvGroup.Get()));
     EXPECT_FALSE(Shown(row->ObjLv.Get()));
     EXPECT_TRUE(Shown(row->BtnGold.Get()));
@@ -100,26 +100,26 @@ TEST_F(UIEnchantTest, GoldLackSaysItsLineWithoutSound) {
 }
 
 TEST_F(UIEnchantTest, AGemRowAsksFirstAndChecksTheGemsAtTheAnswer) {
-    Fund(0, 19); // the first level costs 20
+    Fund(0, 9); // the first level costs 10
     menu->SetEnableMenu(1);
     Sounds();
     Tap(Row(K::SpecialAttack)->BtnGem.Get());
     ASSERT_TRUE(Asking()) << "asked before any check";
     TapYes();
-    EXPECT_EQ(save->GemCount(), 19);
+    EXPECT_EQ(save->GemCount(), 9);
     EXPECT_EQ(Lines(), std::vector<std::string>{Local("MyRoom_ClothHairPopup_NoticeText_GemLack")});
     EXPECT_EQ(Sounds(), std::vector<std::string>{"ERROR"});
 
     // Enough gems when asked, spent elsewhere before the answer: refused, nothing overdrawn.
-    Fund(0, 20);
+    Fund(0, 10);
     Tap(Row(K::SpecialAttack)->BtnGem.Get());
-    save->SaveGem(19);
+    save->SaveGem(9);
     TapYes();
-    EXPECT_EQ(save->GemCount(), 19);
+    EXPECT_EQ(save->GemCount(), 9);
     EXPECT_EQ(save->DicEnchantLevelData[K::SpecialAttack], 0);
     EXPECT_EQ(Lines(), std::vector<std::string>{Local("MyRoom_ClothHairPopup_NoticeText_GemLack")});
 
-    Fund(0, 20);
+    Fund(0, 10);
     Tap(Row(K::SpecialAttack)->BtnGem.Get());
     TapYes();
     EXPECT_EQ(save->GemCount(), 0);
@@ -141,7 +141,7 @@ TEST_F(UIEnchantTest, ALostRollOnTheSeededSourceStillCharges) {
         const std::int64_t paid = gold - save->GoldCount();
         if (save->DicEnchantLevelData[K::RandomAttack] == level) {
             ++lost;
-            EXPECT_EQ(paid, 2000 + static_cast<std::int64_t>(level) * 4000);
+            EXPECT_EQ(paid, 2000 + static_cast<std::int64_t>(level) * 1000);
             EXPECT_EQ(Lines(), std::vector<std::string>{Local("Dialogue_EnchnatFail")});
             EXPECT_EQ(Sounds(), std::vector<std::string>{"ERROR"});
         } else {
@@ -195,7 +195,7 @@ TEST_F(UIEnchantTest, HoldingAChanceRowStopsAtTheFirstLostRoll) {
     // release would have paid one attempt more.
     const int reached = save->DicEnchantLevelData[K::RandomAttack];
     std::int64_t paid = 0;
-    for (int level = 450; level <= reached; ++level) paid += 2000 + static_cast<std::int64_t>(level) * 4000;
+    for (int level = 450; level <= reached; ++level) paid += 2000 + static_cast<std::int64_t>(level) * 1000;
     EXPECT_EQ(100'000'000 - save->GoldCount(), paid);
 }
 
