@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <regex>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -25,18 +24,12 @@ struct PrefixGenerator {
     SpriteProvider::Generator generator;
 };
 
-struct PatternGenerator {
-    std::regex pattern;
-    SpriteProvider::Generator generator;
-};
-
 // The generators are registered before any drawing; the maps are shared with the sprite workers.
 struct Registry {
     std::mutex mutex;
     std::condition_variable drawn;
     std::unordered_set<std::string> drawing; // paths a thread is drawing now
     std::vector<PrefixGenerator> prefixes; // longest first, then registration order
-    std::vector<PatternGenerator> patterns;
     // Path -> drawn sprite, or null when no generator draws it.
     std::unordered_map<std::string, SpritePtr> found;
     std::unordered_map<std::string, SpritePtr> placeholders;
@@ -80,11 +73,6 @@ std::optional<SpriteArt> Generate(std::string_view path) {
         if (!path.starts_with(g.prefix)) continue;
         if (auto art = g.generator(path)) return art;
     }
-    const std::string whole(path);
-    for (const PatternGenerator& g : r.patterns) {
-        if (!std::regex_match(whole, g.pattern)) continue;
-        if (auto art = g.generator(path)) return art;
-    }
     return std::nullopt;
 }
 
@@ -95,10 +83,6 @@ void SpriteProvider::RegisterPrefix(std::string prefix, Generator generator) {
     const auto at = std::find_if(prefixes.begin(), prefixes.end(),
                                  [&](const PrefixGenerator& g) { return g.prefix.size() < prefix.size(); });
     prefixes.insert(at, {std::move(prefix), std::move(generator)});
-}
-
-void SpriteProvider::RegisterPattern(std::string_view pattern, Generator generator) {
-    TheRegistry().patterns.push_back({std::regex(pattern.begin(), pattern.end()), std::move(generator)});
 }
 
 SpritePtr SpriteProvider::Find(std::string_view path) {
@@ -228,7 +212,6 @@ void SpriteProvider::ClearRegistry() {
     Registry& r = TheRegistry();
     const std::lock_guard lock(r.mutex);
     r.prefixes.clear();
-    r.patterns.clear();
     r.loggedMissing.clear();
     r.drawnLate.clear();
     r.drawnAtUse.clear();

@@ -24,8 +24,6 @@ public:
     using Generator = std::function<std::optional<SpriteArt>(std::string_view path)>;
 
     static void RegisterPrefix(std::string prefix, Generator generator);
-    // `pattern` is an ECMAScript regular expression matched against the whole path.
-    static void RegisterPattern(std::string_view pattern, Generator generator);
 
     // The sprite at `path`; the placeholder (logged once) when no generator draws it; null for
     // the empty path, which names "no sprite".

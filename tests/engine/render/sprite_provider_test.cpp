@@ -27,7 +27,7 @@ struct SpriteProviders : ::testing::Test {
     }
 };
 
-TEST_F(SpriteProviders, TheLongestPrefixAskedFirstThenPatternsAndAGeneratorMayDecline) {
+TEST_F(SpriteProviders, TheLongestPrefixAskedFirstAndAGeneratorMayDecline) {
     std::vector<std::string> asked;
     SpriteProvider::RegisterPrefix("Icon_", [&](std::string_view p) {
         asked.push_back("Icon_:" + std::string(p));
@@ -38,13 +38,11 @@ TEST_F(SpriteProviders, TheLongestPrefixAskedFirstThenPatternsAndAGeneratorMayDe
         if (p.ends_with("_99")) return std::nullopt; // not one it draws
         return ArtOfWidth(2);
     });
-    SpriteProvider::RegisterPattern(R"(Illust_Hair/hair\d+_[bf])", [&](std::string_view) { return std::optional<SpriteArt>(ArtOfWidth(3)); });
 
     EXPECT_EQ(SpriteProvider::Load("Icon_Weapon/weapon_1")->Image().Width(), 2);
     EXPECT_EQ(SpriteProvider::Load("Icon_Weapon/weapon_99")->Image().Width(), 1) << "declined: the shorter prefix draws it";
     EXPECT_EQ(SpriteProvider::Load("Icon_Monster/slime")->Image().Width(), 1);
-    EXPECT_EQ(SpriteProvider::Load("Illust_Hair/hair3_f")->Image().Width(), 3);
-    EXPECT_EQ(SpriteProvider::Find("Illust_Hair/hair3_x"), nullptr) << "the pattern matches whole paths only";
+    EXPECT_EQ(SpriteProvider::Find("Illust_Hair/hair3_x"), nullptr) << "no generator draws it";
     EXPECT_EQ(asked, (std::vector<std::string>{"Icon_Weapon/:Icon_Weapon/weapon_1", "Icon_Weapon/:Icon_Weapon/weapon_99",
                                               "Icon_:Icon_Weapon/weapon_99", "Icon_:Icon_Monster/slime"}));
     EXPECT_TRUE(warnings.empty());
