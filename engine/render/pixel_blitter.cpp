@@ -110,7 +110,49 @@ void EachRow(const BlitRows& rows, RowFn row) {
     }
 }
 
+// Two channels per multiply (red with blue, alpha with green): each 16-bit lane holds at most
+// 255 * 255 + 128, and (v + (v >> 8)) >> 8 divides by 255 rounded.
+void FillRowPlain(std::uint32_t* row, int count, std::uint32_t keep, std::uint32_t redBlue, std::uint32_t alphaGreen) {
+    constexpr std::uint32_t kLanes = 0x00FF00FF;
+    for (int x = 0; x < count; ++x) {
+        const std::uint32_t p = row[x];
+        std::uint32_t rb = (p & kLanes) * keep + redBlue;
+        std::uint32_t ag = (p >> 8 & kLanes) * keep + alphaGreen;
+        rb = ((rb + (rb >> 8 & kLanes)) >> 8) & kLanes;
+        ag = ((ag + (ag >> 8 & kLanes)) >> 8) & kLanes;
+        row[x] = ag << 8 | rb;
+    }
+}
+
 } // namespace
+
+void PixelBlitter::FillOver(const ArgbTarget& rows, std::uint32_t colour) {
+    const std::uint32_t a = colour >> 24, keep = 255 - a;
+    const std::uint32_t r = colour >> 16 & 0xFF, g = colour >> 8 & 0xFF, b = colour & 0xFF;
+    const std::uint32_t redBlue = ((r * a + 128) << 16) | (b * a + 128);
+    const std::uint32_t alphaGreen = ((255 * a + 128) << 16) | (g * a + 128);
+    for (int y = 0; y < rows.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(rows.pixels) + static_cast<std::ptrdiff_t>(y) * rows.pitch);
+        int x = 0;
+#if defined(__SSE2__)
+        // Lanes B, G, R, A of each pixel: d * keep + c * a + 128, divided as above.
+        const __m128i added = _mm_set_epi16(static_cast<short>(255 * a + 128), static_cast<short>(r * a + 128), static_cast<short>(g * a + 128),
+                                            static_cast<short>(b * a + 128), static_cast<short>(255 * a + 128), static_cast<short>(r * a + 128),
+                                            static_cast<short>(g * a + 128), static_cast<short>(b * a + 128));
+        const __m128i kept = _mm_set1_epi16(static_cast<short>(keep)), zero = _mm_setzero_si128();
+        auto half = [&](__m128i d) {
+            const __m128i v = _mm_add_epi16(_mm_mullo_epi16(d, kept), added);
+            return _mm_srli_epi16(_mm_add_epi16(v, _mm_srli_epi16(v, 8)), 8);
+        };
+        for (; x + 4 <= rows.width; x += 4) {
+            auto* at = reinterpret_cast<__m128i*>(row + x);
+            const __m128i d = _mm_loadu_si128(at);
+            _mm_storeu_si128(at, _mm_packus_epi16(half(_mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(d, zero))));
+        }
+#endif
+        FillRowPlain(row + x, rows.width - x, keep, redBlue, alphaGreen);
+    }
+}
 
 BlitRows PixelBlitter::Cut(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, int x, int y, const PixelRect& clip) {
     const PixelRect inside = window.Intersect({0, 0, source.width, source.height});

@@ -40,6 +40,9 @@ public:
     static void BlendOver(const BlitRows& rows, std::uint32_t modulation);
     // One pixel at a time: processors without the vector path.
     static void BlendOverPlain(const BlitRows& rows, std::uint32_t modulation);
+    // One colour (ARGB, straight alpha) over the target's rows, each channel rounded:
+    // (c * a + d * (255 - a)) / 255, the result's alpha likewise with c = 255.
+    static void FillOver(const ArgbTarget& rows, std::uint32_t colour);
 };
 
 } // namespace engine

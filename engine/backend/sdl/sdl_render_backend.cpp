@@ -446,24 +446,8 @@ void SdlRenderBackend::FillTranslucent(const SDL_Rect& area, SDL_Color c) {
     SDL_Rect cut;
     if (!SDL_IntersectRect(&area, &bounds, &cut)) return;
     SDL_RenderFlush(_renderer); // what the renderer queued lies below
-    // Source over in integers, two channels per multiply (red with blue, alpha with green):
-    // d = (s * a + d * (255 - a) + 128) / 255, the division as (v + v / 256) / 256. Each 16-bit
-    // lane stays below 65536 because s * a + d * (255 - a) <= 255 * 255.
-    const std::uint32_t a = c.a, keep = 255 - a;
-    const std::uint32_t redBlue = ((std::uint32_t{c.r} * a + 128) << 16) | (std::uint32_t{c.b} * a + 128);
-    const std::uint32_t alphaGreen = ((255 * a + 128) << 16) | (std::uint32_t{c.g} * a + 128);
-    constexpr std::uint32_t kLanes = 0x00FF00FF;
-    for (int y = cut.y; y < cut.y + cut.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_screen->pixels) + y * _screen->pitch) + cut.x;
-        for (int x = 0; x < cut.w; ++x) {
-            const std::uint32_t p = row[x];
-            std::uint32_t rb = (p & kLanes) * keep + redBlue;
-            std::uint32_t ag = (p >> 8 & kLanes) * keep + alphaGreen;
-            rb = ((rb + (rb >> 8 & kLanes)) >> 8) & kLanes;
-            ag = ((ag + (ag >> 8 & kLanes)) >> 8) & kLanes;
-            row[x] = ag << 8 | rb;
-        }
-    }
+    auto* corner = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_screen->pixels) + cut.y * _screen->pitch) + cut.x;
+    PixelBlitter::FillOver({corner, _screen->pitch, cut.w, cut.h}, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
 }
 
 void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad, BlendMode blend) {

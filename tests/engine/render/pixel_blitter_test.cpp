@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <random>
@@ -148,6 +149,28 @@ TEST_F(PixelBlitterTest, MatchesSdlsCopyForRandomColoursAndPlaces) {
         const auto [vector, plain] = Compare(c, random());
         EXPECT_EQ(vector, 0) << c.name;
         EXPECT_EQ(plain, 0) << c.name;
+    }
+}
+
+// A translucent colour over the screen: every channel the exact blend, rounded to nearest.
+TEST(PixelBlitterFill, EachChannelIsTheRoundedBlend) {
+    std::mt19937 random(4242);
+    for (const int width : {1, 3, 4, 7, 9, 33}) {
+        const std::uint32_t colour = random() | (random() % 3 == 0 ? 0xFF000000u : 0);
+        const int height = 5;
+        std::vector<std::uint32_t> screen(static_cast<std::size_t>(width * height));
+        for (auto& p : screen) p = random();
+        const std::vector<std::uint32_t> before = screen;
+        PixelBlitter::FillOver({screen.data(), width * 4, width, height}, colour);
+        const std::uint32_t a = colour >> 24;
+        int wrong = 0;
+        for (std::size_t i = 0; i < screen.size(); ++i)
+            for (int shift = 0; shift < 32; shift += 8) {
+                const std::uint32_t c = shift == 24 ? 255 : colour >> shift & 0xFF, d = before[i] >> shift & 0xFF;
+                const auto expected = static_cast<std::uint32_t>(std::lround(static_cast<double>(c * a + d * (255 - a)) / 255.0));
+                wrong += (screen[i] >> shift & 0xFF) != expected;
+            }
+        EXPECT_EQ(wrong, 0) << "width " << width << ", colour " << std::hex << colour;
     }
 }
 
