@@ -179,7 +179,8 @@ bool SpriteWorkers::Claim(std::string_view path) {
     const std::string key(path);
     const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;
     if (claimed) pool.finished.notify_all(); // the background may be empty now
-    return claimed;
+    // A worker may have taken it and not yet reached the provider: it was queued all the same.
+    return claimed || pool.inHand.contains(key);
 }
 
 } // namespace engine

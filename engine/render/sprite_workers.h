@@ -36,7 +36,8 @@ public:
     // Drops both queues and waits for the sprites in the workers' hands (before the cache clears).
     static void Cancel();
 
-    // The provider, before it draws `path` itself: takes it off the queues; true when it was on one.
+    // The provider, before it draws `path` itself: takes it off the queues; true when it was on one
+    // or a worker holds it.
     static bool Claim(std::string_view path);
 };
 

@@ -153,4 +153,11 @@ std::vector<std::string> MainSceneArt::Later() {
     return paths;
 }
 
+std::vector<std::string> MainSceneArt::All() {
+    std::vector<std::string> paths = FirstSecond();
+    const std::vector<std::string> later = Later();
+    paths.insert(paths.end(), later.begin(), later.end());
+    return paths;
+}
+
 } // namespace game

@@ -21,6 +21,8 @@ public:
     // Empty when the player state or the tables are missing.
     static std::vector<std::string> FirstSecond();
     static std::vector<std::string> Later();
+    // Both, the first second's first.
+    static std::vector<std::string> All();
 };
 
 } // namespace game

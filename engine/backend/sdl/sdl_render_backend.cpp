@@ -168,21 +168,22 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
     return nullptr;
 }
 
-const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const Sprite& sprite, int width, int height) {
-    const ScaledKey key{sprite.Id(), width, height};
+const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const SpritePtr& sprite, int width, int height) {
+    const ScaledKey key{sprite->Id(), width, height};
     if (auto it = _scaled.find(key); it != _scaled.end()) {
         it->second.lastFrame = _frame;
         return it->second.texture ? &it->second : nullptr;
     }
     if (width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return nullptr;
-    int& variants = _scaledVariants[sprite.Id()];
+    int& variants = _scaledVariants[sprite->Id()];
     if (variants >= kMostScaledVariants) return nullptr; // a size that keeps changing: scale while drawing
     ++variants;
     CachedTexture& cached = _scaled[key];
     cached.width = width;
     cached.height = height;
     cached.lastFrame = _frame;
-    sprite.ReadPixels([&](const PixelImage& pixels) {
+    cached.sprite = sprite;
+    sprite->ReadPixels([&](const PixelImage& pixels) {
         if (!pixels.HasPixels()) return;
         SDL_Surface* source = SdlSurface::Wrap(pixels);
         SDL_Surface* argb = source ? SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
@@ -211,7 +212,8 @@ void SdlRenderBackend::Evict() {
         }
     }
     for (auto it = _scaled.begin(); it != _scaled.end();) {
-        if (_sprites.count(it->first.sprite) == 0 || stale(it->second, kEvictAfterFrames)) {
+        // Its own sprite's life, not a full-size texture's: a sprite drawn only scaled has none.
+        if (it->second.sprite.expired() || stale(it->second, kEvictAfterFrames)) {
             SDL_DestroyTexture(it->second.texture);
             if (--_scaledVariants[it->first.sprite] <= 0) _scaledVariants.erase(it->first.sprite);
             it = _scaled.erase(it);
@@ -354,7 +356,7 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
     const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
     const bool scales = oneToOne && (width != Round(texture.sprite->PixelSize().x) || height != Round(texture.sprite->PixelSize().y));
-    const CachedTexture* scaledCopy = scales ? ScaledTextureFor(*texture.sprite, width, height) : nullptr;
+    const CachedTexture* scaledCopy = scales ? ScaledTextureFor(texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
     const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);
     if (!cached) return;

@@ -93,7 +93,7 @@ private:
     };
 
     const CachedTexture* TextureFor(const DrawTexture& texture, std::uint32_t textRgb = 0xFFFFFF);
-    const CachedTexture* ScaledTextureFor(const Sprite& sprite, int width, int height);
+    const CachedTexture* ScaledTextureFor(const SpritePtr& sprite, int width, int height);
     void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode blend);
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void Fill(const Rect& area, SDL_Color colour, BlendMode blend);

@@ -3,6 +3,7 @@
 // the background queue drained or taken over by the thread that asks first.
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <string>
@@ -123,6 +124,35 @@ TEST_F(SpriteWorkersTest, WithoutWorkersTheBackgroundWaitsAndTheFirstToAskDrawsA
     SpriteWorkers::DrawNow(Paths());
     EXPECT_EQ(SpriteWorkers::Pending(), 0u) << "a path drawn is off every queue";
     ExpectEveryPathDrawnOnceAsOnOneThread();
+}
+
+TEST_F(SpriteWorkersTest, APathInAWorkersHandsCountsAsClaimed) {
+    // A frame asking for a path a worker has just taken was still early, not late.
+    std::mutex gate;
+    std::condition_variable changed;
+    bool entered = false, released = false;
+    SpriteProvider::RegisterPrefix("Held/", [&](std::string_view) {
+        std::unique_lock lock(gate);
+        entered = true;
+        changed.notify_all();
+        changed.wait(lock, [&] { return released; });
+        return std::optional<SpriteArt>(SpriteArt{PixelImage(2, 2), 100, {0.5f, 0.5f}, {}});
+    });
+    SpriteWorkers::SetThreads(1);
+    SpriteWorkers::DrawInBackground({"Held/1"});
+    {
+        std::unique_lock lock(gate);
+        changed.wait(lock, [&] { return entered; });
+    }
+    EXPECT_TRUE(SpriteWorkers::Claim("Held/1"));
+    EXPECT_FALSE(SpriteWorkers::Claim("Held/2")) << "never queued";
+    {
+        const std::lock_guard lock(gate);
+        released = true;
+    }
+    changed.notify_all();
+    SpriteWorkers::Wait();
+    EXPECT_NE(SpriteProvider::Find("Held/1"), nullptr);
 }
 
 TEST_F(SpriteWorkersTest, ClearingTheCacheDropsTheQueue) {

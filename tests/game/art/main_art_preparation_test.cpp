@@ -131,9 +131,7 @@ protected:
 
 TEST_F(MainArtWorkersTest, DrawingOnSeveralThreadsGivesTheSamePixelsAsOne) {
     LoadMain(1.0 / 60, MainBattleWorld::Screen::Headless);
-    std::vector<std::string> paths = MainSceneArt::FirstSecond();
-    const std::vector<std::string> later = MainSceneArt::Later();
-    paths.insert(paths.end(), later.begin(), later.end());
+    const std::vector<std::string> paths = MainSceneArt::All();
 
     engine::SpriteWorkers::SetThreads(0);
     engine::SpriteProvider::ClearCache();
