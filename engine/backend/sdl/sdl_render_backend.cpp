@@ -12,6 +12,7 @@
 #include "engine/backend/sdl/png_file.h"
 #include "engine/backend/sdl/sdl_surface.h"
 #include "engine/core/log.h"
+#include "engine/render/pixel_blitter.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -62,15 +63,30 @@ void Survey(const SDL_Surface* argb, Cached& cached) {
     cached.colour = colour;
 }
 
+// The surface's pixels as tightly packed ARGB rows (our own blits read them).
+std::vector<std::uint32_t> ArgbPixelsOf(SDL_Surface* surface) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<std::uint32_t> pixels;
+    if (!argb) return pixels;
+    pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        std::copy(row, row + argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
+    }
+    if (argb != surface) SDL_FreeSurface(argb);
+    return pixels;
+}
+
 // A texture in the screen's own pixel format, so the software renderer's copies need no
-// conversion; `cached` learns its size and what its pixels are.
+// conversion; `cached` learns its size and what its pixels are, and keeps them when `keep`.
 template <typename Cached>
-SDL_Texture* ScreenTexture(SDL_Renderer* renderer, SDL_Surface* surface, Cached& cached) {
+SDL_Texture* ScreenTexture(SDL_Renderer* renderer, SDL_Surface* surface, Cached& cached, bool keep) {
     SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (!argb) return nullptr;
     Survey(argb, cached);
     cached.width = argb->w;
     cached.height = argb->h;
+    if (keep) cached.pixels = ArgbPixelsOf(argb);
     SDL_Texture* texture = TextureFromSurface(renderer, argb);
     SDL_FreeSurface(argb);
     return texture;
@@ -126,7 +142,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
             texture.sprite->ReadPixels([&](const PixelImage& pixels) {
                 if (!pixels.HasPixels()) return; // kept without pixels: nothing to draw
                 SDL_Surface* surface = SdlSurface::Wrap(pixels);
-                cached.texture = ScreenTexture(_renderer, surface, cached);
+                cached.texture = ScreenTexture(_renderer, surface, cached, _screen != nullptr);
                 SDL_FreeSurface(surface);
             });
             cached.sprite = texture.sprite;
@@ -142,6 +158,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
                 cached.texture = TextureFromSurface(_renderer, surface);
                 cached.width = surface->w;
                 cached.height = surface->h;
+                if (_screen) cached.pixels = ArgbPixelsOf(surface);
                 SDL_FreeSurface(surface);
             }
         }
@@ -174,6 +191,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
         if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
             Survey(scaled, cached);
             cached.texture = TextureFromSurface(_renderer, scaled);
+            if (_screen) cached.pixels = ArgbPixelsOf(scaled);
         }
         SDL_FreeSurface(scaled);
         SDL_FreeSurface(argb);
@@ -368,15 +386,19 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
             const SDL_Rect whole{Round(dst.x), Round(dst.y), window.w, window.h};
             SDL_SetTextureColorMod(scaled->texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(scaled->texture, c.a);
-            SDL_SetTextureBlendMode(scaled->texture, Covers(*scaled, c, mode) ? SDL_BLENDMODE_NONE : blend);
+            const bool covers = Covers(*scaled, c, mode);
+            if (!covers && mode == BlendMode::Alpha && BlendDirect(*scaled, window, whole.x, whole.y, c)) return;
+            SDL_SetTextureBlendMode(scaled->texture, covers ? SDL_BLENDMODE_NONE : blend);
             SDL_RenderCopy(_renderer, scaled->texture, &window, &whole);
             return;
         }
     }
+    const SDL_Rect at{Round(dst.x), Round(dst.y), src.w, src.h};
+    const bool covers = Covers(*cached, c, mode) && quad.angleDegrees == 0;
+    if (atItsSize && !covers && mode == BlendMode::Alpha && BlendDirect(*cached, src, at.x, at.y, c)) return;
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
-    SDL_SetTextureBlendMode(cached->texture, Covers(*cached, c, mode) && quad.angleDegrees == 0 ? SDL_BLENDMODE_NONE : blend);
-    const SDL_Rect at{Round(dst.x), Round(dst.y), src.w, src.h};
+    SDL_SetTextureBlendMode(cached->texture, covers ? SDL_BLENDMODE_NONE : blend);
     if (atItsSize) SDL_RenderCopy(_renderer, cached->texture, &src, &at);
     else if (quad.angleDegrees == 0 && flip == 0) SDL_RenderCopyF(_renderer, cached->texture, &src, &dst);
     else SDL_RenderCopyExF(_renderer, cached->texture, &src, &dst, quad.angleDegrees, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -401,33 +423,33 @@ void SdlRenderBackend::Fill(const Rect& area, SDL_Color c, BlendMode mode) {
     SDL_RenderFillRectF(_renderer, &dst);
 }
 
+PixelRect SdlRenderBackend::ScreenClip() const {
+    const PixelRect screen{0, 0, _screen->w, _screen->h};
+    return _clip ? screen.Intersect(*_clip) : screen;
+}
+
+bool SdlRenderBackend::BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color c) {
+    // A window outside the texture is cut and scaled by the renderer: left to it.
+    if (!_shortcuts || !_screen || cached.pixels.empty() || window.x < 0 || window.y < 0 || window.w <= 0 || window.h <= 0 ||
+        window.x + window.w > cached.width || window.y + window.h > cached.height)
+        return false;
+    const ArgbSource source{cached.pixels.data(), cached.width * 4, cached.width, cached.height};
+    const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
+    const BlitRows rows = PixelBlitter::Cut(source, {window.x, window.y, window.x + window.w, window.y + window.h}, target, x, y, ScreenClip());
+    if (rows.width == 0) return true;
+    SDL_RenderFlush(_renderer); // what the renderer queued lies below
+    PixelBlitter::BlendOver(rows, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
+    return true;
+}
+
 void SdlRenderBackend::FillTranslucent(const SDL_Rect& area, SDL_Color c) {
-    SDL_Rect bounds{0, 0, _screen->w, _screen->h};
-    if (_clip) {
-        const SDL_Rect clip{_clip->x0, _clip->y0, std::max(0, _clip->x1 - _clip->x0), std::max(0, _clip->y1 - _clip->y0)};
-        SDL_IntersectRect(&bounds, &clip, &bounds);
-    }
+    const PixelRect clip = ScreenClip();
+    SDL_Rect bounds{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
     SDL_Rect cut;
     if (!SDL_IntersectRect(&area, &bounds, &cut)) return;
     SDL_RenderFlush(_renderer); // what the renderer queued lies below
-    // Source over in integers, two channels per multiply (red with blue, alpha with green):
-    // d = (s * a + d * (255 - a) + 128) / 255, the division as (v + v / 256) / 256. Each 16-bit
-    // lane stays below 65536 because s * a + d * (255 - a) <= 255 * 255.
-    const std::uint32_t a = c.a, keep = 255 - a;
-    const std::uint32_t redBlue = ((std::uint32_t{c.r} * a + 128) << 16) | (std::uint32_t{c.b} * a + 128);
-    const std::uint32_t alphaGreen = ((255 * a + 128) << 16) | (std::uint32_t{c.g} * a + 128);
-    constexpr std::uint32_t kLanes = 0x00FF00FF;
-    for (int y = cut.y; y < cut.y + cut.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_screen->pixels) + y * _screen->pitch) + cut.x;
-        for (int x = 0; x < cut.w; ++x) {
-            const std::uint32_t p = row[x];
-            std::uint32_t rb = (p & kLanes) * keep + redBlue;
-            std::uint32_t ag = (p >> 8 & kLanes) * keep + alphaGreen;
-            rb = ((rb + (rb >> 8 & kLanes)) >> 8) & kLanes;
-            ag = ((ag + (ag >> 8 & kLanes)) >> 8) & kLanes;
-            row[x] = ag << 8 | rb;
-        }
-    }
+    auto* corner = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(_screen->pixels) + cut.y * _screen->pitch) + cut.x;
+    PixelBlitter::FillOver({corner, _screen->pitch, cut.w, cut.h}, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
 }
 
 void SdlRenderBackend::DrawSolidTurned(const SimpleQuad& quad, BlendMode blend) {

@@ -4,7 +4,8 @@
 // and per text run, and shows the logical screen letterboxed in the window.
 // The software renderer blends every pixel it is asked to blend, so what needs no blending is
 // drawn without: opaque sprites and fills are copied, a sprite of one colour is a fill, and a
-// translucent fill of one colour is drawn straight into the screen's pixels when it is a surface.
+// translucent fill of one colour is drawn straight into the screen's pixels when it is a surface,
+// and so are blended copies at their own size (PixelBlitter: SDL's bytes, several pixels a step).
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
 // once into a texture of its own and copied from then on. Nothing under the last opaque layer
 // over the whole screen is drawn. The target keeps the last frame: only the areas where the new
@@ -69,6 +70,7 @@ private:
         bool opaque = false;                // every pixel's alpha is full
         bool uniform = false;               // every pixel is `colour`
         std::uint32_t colour = 0;           // ARGB
+        std::vector<std::uint32_t> pixels;  // ARGB rows, kept when drawing into a surface
     };
     // A text run rasterised in one colour (the fast path draws it without colour modulation).
     struct TextKey {
@@ -96,6 +98,11 @@ private:
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void Fill(const Rect& area, SDL_Color colour, BlendMode blend);
     void FillTranslucent(const SDL_Rect& area, SDL_Color colour);
+    // The screen cut to the clip, in pixels (only with `_screen`).
+    PixelRect ScreenClip() const;
+    // A blended copy of `window` at (x, y), one to one, written straight into `_screen`; false
+    // when it is the renderer's to draw.
+    bool BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color colour);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
