@@ -14,21 +14,10 @@
 #include "software_screen.h"
 
 using namespace engine;
+using engine::testing::PatternSprite;
 using engine::testing::SoftwareScreen;
 
 namespace direct_blend_backend_test {
-
-// Every pixel another colour, alpha running through clear, partial and opaque runs.
-SpritePtr Speckled(int width, int height, bool opaque) {
-    PixelImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int alpha = opaque ? 255 : std::clamp((x * 11 + y * 5) % 320 - 40, 0, 255);
-            image.Set(x, y, {static_cast<std::uint8_t>(x * 29 + y * 7), static_cast<std::uint8_t>(x * 3 + y * 41), static_cast<std::uint8_t>((x * y) % 251),
-                             static_cast<std::uint8_t>(alpha)});
-        }
-    return std::make_shared<const Sprite>(opaque ? "Test/speckled-opaque" : "Test/speckled", SpriteArt{std::move(image), 100, {0.5f, 0.5f}, {}}, false);
-}
 
 std::array<Vertex, 4> Box(Rect r, Color colour = Color::White()) {
     return {Vertex{{r.x, r.y}, colour, {0, 0}}, Vertex{{r.x + r.width, r.y}, colour, {1, 0}},
@@ -42,7 +31,7 @@ struct DirectCase {
 
 TEST(DirectBlendBackend, CopiesAtTheirSizeMatchTheRenderersOwn) {
     ASSERT_EQ(TTF_Init(), 0);
-    const SpritePtr ground = Speckled(300, 260, true), sprite = Speckled(87, 63, false);
+    const SpritePtr ground = PatternSprite(300, 260, true), sprite = PatternSprite(87, 63, false);
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     const DirectCase cases[] = {
         {"translucent", [](DrawList& l, const SpritePtr& s) { l.AddQuad({s, {}}, Box({120, 140, 87, 63})); }},

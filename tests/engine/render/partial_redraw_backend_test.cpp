@@ -19,22 +19,10 @@
 #include "software_screen.h"
 
 using namespace engine;
+using engine::testing::PatternSprite;
 using engine::testing::SoftwareScreen;
 
 namespace partial_redraw_backend_test {
-
-// Colours and alpha that change from pixel to pixel, so any other sampling shows; translucent
-// pictures have runs of clear and of opaque pixels too, as glyphs and icons do.
-SpritePtr Pattern(int width, int height, bool opaque) {
-    PixelImage image(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const int alpha = std::clamp((x * 7 + y * 3) % 300 - 30, 0, 255);
-            image.Set(x, y, {static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(x * 5 + y * 29), static_cast<std::uint8_t>((x ^ y) * 13),
-                             static_cast<std::uint8_t>(opaque ? 255 : alpha)});
-        }
-    return std::make_shared<const Sprite>(opaque ? "Test/opaque" : "Test/translucent", SpriteArt{std::move(image), 100, {0.5f, 0.5f}, {}}, false);
-}
 
 std::array<Vertex, 4> Corners(Rect r, Color colour = Color::White(), float degrees = 0, bool flipX = false) {
     const Vec2 c = r.Center();
@@ -116,7 +104,7 @@ const Case kCases[] = {
 
 TEST(PartialRedrawBackend, ACommandCutByTheRedrawnAreaLooksAsDrawnWhole) {
     ASSERT_EQ(TTF_Init(), 0);
-    const SpritePtr translucent = Pattern(86, 64, false), opaque = Pattern(86, 64, true), marker = Pattern(9, 9, true);
+    const SpritePtr translucent = PatternSprite(86, 64, false), opaque = PatternSprite(86, 64, true), marker = PatternSprite(9, 9, true);
     for (const Case& c : kCases)
       for (float at : {104.f, 111.f, 128.f, 139.f, 150.f, 157.f})
       for (float wide : {9.f, 150.f}) {

@@ -3,6 +3,7 @@
 // and the SDL render backend, drawing in parts or every list whole.
 #include <SDL.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/backend/sdl/font_locator.h"
@@ -11,6 +12,19 @@
 #include "engine/render/screen.h"
 
 namespace engine::testing {
+
+// Colours and alpha that change from pixel to pixel, so any other sampling or blend shows;
+// translucent pictures have runs of clear and of opaque pixels too, as glyphs and icons do.
+inline SpritePtr PatternSprite(int width, int height, bool opaque) {
+    PixelImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int alpha = std::clamp((x * 7 + y * 3) % 300 - 30, 0, 255);
+            image.Set(x, y, {static_cast<std::uint8_t>(x * 37 + y * 11), static_cast<std::uint8_t>(x * 5 + y * 29), static_cast<std::uint8_t>((x ^ y) * 13),
+                             static_cast<std::uint8_t>(opaque ? 255 : alpha)});
+        }
+    return std::make_shared<const Sprite>(opaque ? "Test/opaque" : "Test/translucent", SpriteArt{std::move(image), 100, {0.5f, 0.5f}, {}}, false);
+}
 
 class SoftwareScreen {
 public:
