@@ -39,8 +39,20 @@ std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std:
 SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
 std::uint32_t Rgb(SDL_Color c) { return static_cast<std::uint32_t>(c.r) << 16 | static_cast<std::uint32_t>(c.g) << 8 | c.b; }
 
-SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+// `readable`: an ARGB streaming texture, whose pixels the software renderer hands out when it is
+// locked, so our own copies read the texture itself rather than a second copy of its pixels.
+SDL_Texture* TextureFromSurface(SDL_Renderer* renderer, SDL_Surface* surface, bool readable) {
+    SDL_Texture* texture = nullptr;
+    if (!readable) {
+        texture = SDL_CreateTextureFromSurface(renderer, surface);
+    } else if (SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) {
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, argb->w, argb->h);
+        if (texture && SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) != 0) {
+            SDL_DestroyTexture(texture);
+            texture = nullptr;
+        }
+        if (argb != surface) SDL_FreeSurface(argb);
+    }
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
 }
@@ -63,31 +75,16 @@ void Survey(const SDL_Surface* argb, Cached& cached) {
     cached.colour = colour;
 }
 
-// The surface's pixels as tightly packed ARGB rows (our own blits read them).
-std::vector<std::uint32_t> ArgbPixelsOf(SDL_Surface* surface) {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    std::vector<std::uint32_t> pixels;
-    if (!argb) return pixels;
-    pixels.resize(static_cast<std::size_t>(argb->w) * static_cast<std::size_t>(argb->h));
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-        std::copy(row, row + argb->w, pixels.begin() + static_cast<std::ptrdiff_t>(y) * argb->w);
-    }
-    if (argb != surface) SDL_FreeSurface(argb);
-    return pixels;
-}
-
 // A texture in the screen's own pixel format, so the software renderer's copies need no
-// conversion; `cached` learns its size and what its pixels are, and keeps them when `keep`.
+// conversion; `cached` learns its size and what its pixels are.
 template <typename Cached>
-SDL_Texture* ScreenTexture(SDL_Renderer* renderer, SDL_Surface* surface, Cached& cached, bool keep) {
+SDL_Texture* ScreenTexture(SDL_Renderer* renderer, SDL_Surface* surface, Cached& cached, bool readable) {
     SDL_Surface* argb = surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
     if (!argb) return nullptr;
     Survey(argb, cached);
     cached.width = argb->w;
     cached.height = argb->h;
-    if (keep) cached.pixels = ArgbPixelsOf(argb);
-    SDL_Texture* texture = TextureFromSurface(renderer, argb);
+    SDL_Texture* texture = TextureFromSurface(renderer, argb, readable);
     SDL_FreeSurface(argb);
     return texture;
 }
@@ -155,10 +152,9 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         CachedTexture& cached = it->second;
         if (added) {
             if (SDL_Surface* surface = _fonts->Rasterise(*texture.text, textRgb)) {
-                cached.texture = TextureFromSurface(_renderer, surface);
+                cached.texture = TextureFromSurface(_renderer, surface, _screen != nullptr);
                 cached.width = surface->w;
                 cached.height = surface->h;
-                if (_screen) cached.pixels = ArgbPixelsOf(surface);
                 SDL_FreeSurface(surface);
             }
         }
@@ -190,8 +186,7 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (argb && scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) == 0) {
             Survey(scaled, cached);
-            cached.texture = TextureFromSurface(_renderer, scaled);
-            if (_screen) cached.pixels = ArgbPixelsOf(scaled);
+            cached.texture = TextureFromSurface(_renderer, scaled, _screen != nullptr);
         }
         SDL_FreeSurface(scaled);
         SDL_FreeSurface(argb);
@@ -430,15 +425,20 @@ PixelRect SdlRenderBackend::ScreenClip() const {
 
 bool SdlRenderBackend::BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color c) {
     // A window outside the texture is cut and scaled by the renderer: left to it.
-    if (!_shortcuts || !_screen || cached.pixels.empty() || window.x < 0 || window.y < 0 || window.w <= 0 || window.h <= 0 ||
+    if (!_shortcuts || !_screen || !_software || window.x < 0 || window.y < 0 || window.w <= 0 || window.h <= 0 ||
         window.x + window.w > cached.width || window.y + window.h > cached.height)
         return false;
-    const ArgbSource source{cached.pixels.data(), cached.width * 4, cached.width, cached.height};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return false; // not a readable texture
+    const ArgbSource source{static_cast<const std::uint32_t*>(pixels), pitch, cached.width, cached.height};
     const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
     const BlitRows rows = PixelBlitter::Cut(source, {window.x, window.y, window.x + window.w, window.y + window.h}, target, x, y, ScreenClip());
-    if (rows.width == 0) return true;
-    SDL_RenderFlush(_renderer); // what the renderer queued lies below
-    PixelBlitter::BlendOver(rows, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
+    if (rows.width > 0) {
+        SDL_RenderFlush(_renderer); // what the renderer queued lies below
+        PixelBlitter::BlendOver(rows, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
+    }
+    SDL_UnlockTexture(cached.texture);
     return true;
 }
 

@@ -70,7 +70,6 @@ private:
         bool opaque = false;                // every pixel's alpha is full
         bool uniform = false;               // every pixel is `colour`
         std::uint32_t colour = 0;           // ARGB
-        std::vector<std::uint32_t> pixels;  // ARGB rows, kept when drawing into a surface
     };
     // A text run rasterised in one colour (the fast path draws it without colour modulation).
     struct TextKey {
