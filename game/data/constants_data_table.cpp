@@ -25,7 +25,8 @@ engine::Status ConstantsDataTable::CheckRequiredKeys() const {
         missing.append(missing.empty() ? "" : ", ").append(key);
     }
     if (missing.empty()) return engine::Status::Ok();
-    std::string message = std::string(ResourcePath) + ": missing constants " + missing;
+    std::string message(ResourcePath);
+    message.append(": missing constants ").append(missing);
     engine::Log::Error("data table " + message);
     return engine::Status::Fail(std::move(message));
 }
