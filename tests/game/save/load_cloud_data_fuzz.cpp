@@ -4,6 +4,7 @@
 // an input is valid when it has at least 1219 fields, each integer field is an optional minus
 // and digits within its field's range (the table of SaveFieldRanges), and each flag is "true"
 // or "false" in any case.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -26,6 +27,9 @@
 #include "tests/game/save/fuzz_save_object.h"
 #include "game/save/save_field_ranges.h"
 #include "game/save/save_tag_reader.h"
+#include "game/save/legacy_time_text.h"
+#include "game/save/stored_times.h"
+#include "engine/core/clock.h"
 
 namespace {
 
@@ -122,9 +126,38 @@ std::string StoredAsCloudString() {
     game::SaveState::Visit(stored, game::SaveOrder::TotalSaveData, reader);
     Check(reader.Result().IsOk(), "a tag of the save file is missing");
     game::CloudSaveString::PreferenceValues preferences;
+    // A reward time is stored apart from the preference of its key; the copy carries the two as one.
     for (std::size_t i = 0; i < preferences.size(); ++i)
-        preferences[i] = engine::Stores::Prefs().GetString(CloudSaveString::PreferenceKeys[i]);
+        preferences[i] = game::StoredTimes::CloudText(CloudSaveString::PreferenceKeys[i],
+                                                      engine::Stores::Prefs().GetString(CloudSaveString::PreferenceKeys[i]));
     return CloudSaveString::Write(stored, preferences);
+}
+
+// The preference fields that are reward times: a load keeps the later of the device's and the copy's.
+bool IsRewardTime(std::size_t p) {
+    if (p < static_cast<std::size_t>(CloudSaveString::STATE_FIELD_COUNT) || p >= static_cast<std::size_t>(CloudSaveString::FIELD_COUNT))
+        return false;
+    const std::string_view key = CloudSaveString::PreferenceKeys[p - static_cast<std::size_t>(CloudSaveString::STATE_FIELD_COUNT)];
+    return std::find(game::StoredTimes::kKeys.begin(), game::StoredTimes::kKeys.end(), key) != game::StoredTimes::kKeys.end();
+}
+
+// Each reward time after the load: the later of the device's and the copy's where either is a
+// time, else the copy's text.
+void CheckRewardTimes(const std::vector<std::string_view>& before, const std::vector<std::string>& copy, const std::vector<std::string_view>& after) {
+    const std::int64_t offset = engine::Clock::UtcOffsetSeconds();
+    for (std::size_t p = 0; p < after.size(); ++p) {
+        if (!IsRewardTime(p)) continue;
+        const game::LegacyTimeText::Read mine = game::LegacyTimeText::Parse(before[p], offset);
+        const game::LegacyTimeText::Read theirs = game::LegacyTimeText::Parse(copy[p], offset);
+        const game::LegacyTimeText::Read now = game::LegacyTimeText::Parse(after[p], offset);
+        const bool mineIsTime = mine.kind == game::LegacyTimeText::Kind::Time, theirsIsTime = theirs.kind == game::LegacyTimeText::Kind::Time;
+        if (!mineIsTime && !theirsIsTime) {
+            Check(after[p] == copy[p], "a reward time without a time on either side is not the copy's text");
+            continue;
+        }
+        const engine::DateTime later = !mineIsTime ? theirs.utc : !theirsIsTime ? mine.utc : std::max(mine.utc, theirs.utc);
+        Check(now.kind == game::LegacyTimeText::Kind::Time && now.utc == later, "a reward time is not the later of the device's and the copy's");
+    }
 }
 
 } // namespace
@@ -149,7 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(loaded.IsOk(), "a valid string was refused");
         const std::vector<std::string_view> pieces = Split(after);
         Check(pieces.size() == expected->size(), "the reloaded state has the wrong number of fields");
-        for (std::size_t p = 0; p < pieces.size(); ++p) Check(pieces[p] == (*expected)[p], "a field was not replaced");
+        for (std::size_t p = 0; p < pieces.size(); ++p)
+            if (!IsRewardTime(p)) Check(pieces[p] == (*expected)[p], "a field was not replaced");
+        CheckRewardTimes(Split(before), (*expected), pieces);
     }
     Check(StoredAsCloudString() == after, "the save file differs from memory");
     return 0;
