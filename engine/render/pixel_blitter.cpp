@@ -1,5 +1,7 @@
 #include "engine/render/pixel_blitter.h"
 
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -124,6 +126,19 @@ void FillRowPlain(std::uint32_t* row, int count, std::uint32_t keep, std::uint32
     }
 }
 
+// `rows(row)` calls `row(source, target, count)` for each row; every pixel modulated.
+template <typename RowsFn>
+void BlendModulatedRows(std::uint32_t modulation, RowsFn rows) {
+    auto pixel = [modulation](std::uint32_t s, std::uint32_t d) { return BlendPixelModulated(s, d, modulation); };
+#if defined(__SSE2__)
+    const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(modulation)), _mm_setzero_si128());
+    auto four = [wide](__m128i s, __m128i d) { return BlendFourModulated(s, d, wide); };
+    rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, four, pixel); });
+#else
+    rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowPlain(s, d, n, pixel); });
+#endif
+}
+
 } // namespace
 
 void PixelBlitter::FillOver(const ArgbTarget& rows, std::uint32_t colour) {
@@ -188,13 +203,34 @@ void PixelBlitter::BlendOver(const BlitRows& rows, std::uint32_t modulation) {
         return;
     }
     if (modulation >> 24 == 0) return;
-    const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(modulation)), _mm_setzero_si128());
-    auto four = [wide](__m128i s, __m128i d) { return BlendFourModulated(s, d, wide); };
-    auto pixel = [modulation](std::uint32_t s, std::uint32_t d) { return BlendPixelModulated(s, d, modulation); };
-    EachRow(rows, [&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, four, pixel); });
+    BlendModulatedRows(modulation, [&](auto row) { EachRow(rows, row); });
 #else
     BlendOverPlain(rows, modulation);
 #endif
+}
+
+void PixelBlitter::BlendScaled(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto,
+                               const PixelRect& clip, std::uint32_t modulation) {
+    const PixelRect cut = onto.Intersect({0, 0, target.width, target.height}).Intersect(clip);
+    if (cut.IsEmpty() || window.IsEmpty() || modulation >> 24 == 0) return;
+    // The texel under a pixel's centre: (i + 1/2) * texels / pixels, in integers.
+    const auto texel = [](int pixel, int from, int to, int texelFrom, int texelTo) {
+        const long long pixels = to - from, texels = texelTo - texelFrom;
+        return texelFrom + static_cast<int>((2LL * (pixel - from) + 1) * texels / (2 * pixels));
+    };
+    const int width = cut.x1 - cut.x0;
+    std::vector<int> columns(static_cast<std::size_t>(width));
+    for (int x = cut.x0; x < cut.x1; ++x) columns[static_cast<std::size_t>(x - cut.x0)] = texel(x, onto.x0, onto.x1, window.x0, window.x1);
+    std::vector<std::uint32_t> gathered(static_cast<std::size_t>(width));
+    BlendModulatedRows(modulation, [&](auto row) {
+        for (int y = cut.y0; y < cut.y1; ++y) {
+            const int from = texel(y, onto.y0, onto.y1, window.y0, window.y1);
+            const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
+            for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
+            auto* d = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0;
+            row(gathered.data(), d, width);
+        }
+    });
 }
 
 } // namespace engine

@@ -70,6 +70,7 @@ private:
         bool opaque = false;                // every pixel's alpha is full
         bool uniform = false;               // every pixel is `colour`
         std::uint32_t colour = 0;           // ARGB
+        std::uint64_t madeFrame = 0;        // scaled copies and mesh pictures: made in this frame
     };
     // A text run rasterised in one colour (the fast path draws it without colour modulation).
     struct TextKey {
@@ -102,6 +103,17 @@ private:
     // A blended copy of `window` at (x, y), one to one, written straight into `_screen`; false
     // when it is the renderer's to draw.
     bool BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color colour);
+    // Our own copies and fills may write into `_screen`.
+    bool WritesPixels() const { return _shortcuts && _screen && _software; }
+    // Source windows of `cached` stretched over screen rectangles, nearest texel, written
+    // straight into `_screen` (clipped, each pixel as drawn whole); false when not readable.
+    struct Stretch {
+        PixelRect window, onto;
+    };
+    bool StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color colour);
+    // The mesh in `_vertices` / `_indices` as textured rectangles along the screen's axes (two
+    // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
+    bool MeshAsStretches(const CachedTexture& cached);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -123,13 +135,16 @@ private:
     DamageTracker _tracker;
     bool _partial = true;
     bool _drawing = true;
-    bool _picturedNow = false; // a mesh got its picture in this lookup
+    bool _picturedNow = false; // the command is drawn from a copy or picture made this frame
     bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
     std::vector<std::size_t> _drawnWhole; // such commands of this frame
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
     std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
+    std::unordered_map<ScaledKey, std::uint64_t, ScaledKeyHash> _scaledSeen; // sizes stretched: frame last seen
+    std::unordered_map<std::uint64_t, std::uint64_t> _newSizeFrame;           // per sprite: last frame with a size it had no copy of
+    std::vector<Stretch> _stretches; // scratch
     std::uint64_t _frame = 0;
     bool _software = false;
     bool _shortcuts = true;
