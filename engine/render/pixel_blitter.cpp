@@ -87,16 +87,19 @@ __m128i BlendFourModulated(__m128i s, __m128i d, __m128i modulation) {
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
 }
 
-// Four pixels a step; steps whose sources are all transparent are passed over.
-template <typename FourFn, typename PixelFn>
+// Four pixels a step; steps whose sources are all transparent are passed over, and with
+// `opaqueCopies` (no tint, full alpha: an opaque texel is the result) all opaque ones copied.
+template <bool opaqueCopies, typename FourFn, typename PixelFn>
 void BlendRowVector(const std::uint32_t* s, std::uint32_t* d, int count, FourFn four, PixelFn pixel) {
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(kAlphaBits)), zero = _mm_setzero_si128();
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBits), zero)) == 0xFFFF) continue;
+        const __m128i alpha = _mm_and_si128(source, alphaBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
         auto* at = reinterpret_cast<__m128i*>(d + x);
-        _mm_storeu_si128(at, four(source, _mm_loadu_si128(at)));
+        if (opaqueCopies && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) _mm_storeu_si128(at, source);
+        else _mm_storeu_si128(at, four(source, _mm_loadu_si128(at)));
     }
     BlendRowPlain(s + x, d + x, count - x, pixel);
 }
@@ -133,7 +136,10 @@ void BlendModulatedRows(std::uint32_t modulation, RowsFn rows) {
 #if defined(__SSE2__)
     const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(modulation)), _mm_setzero_si128());
     auto four = [wide](__m128i s, __m128i d) { return BlendFourModulated(s, d, wide); };
-    rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, four, pixel); });
+    if (modulation == PixelBlitter::kNoModulation)
+        rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<true>(s, d, n, four, pixel); });
+    else
+        rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<false>(s, d, n, four, pixel); });
 #else
     rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowPlain(s, d, n, pixel); });
 #endif
@@ -199,7 +205,7 @@ void PixelBlitter::BlendOverPlain(const BlitRows& rows, std::uint32_t modulation
 void PixelBlitter::BlendOver(const BlitRows& rows, std::uint32_t modulation) {
 #if defined(__SSE2__)
     if (modulation == kNoModulation) {
-        EachRow(rows, [](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, BlendFourUnmodulated, BlendPixelUnmodulated); });
+        EachRow(rows, [](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<true>(s, d, n, BlendFourUnmodulated, BlendPixelUnmodulated); });
         return;
     }
     if (modulation >> 24 == 0) return;

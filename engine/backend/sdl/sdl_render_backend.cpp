@@ -25,6 +25,8 @@ constexpr std::uint64_t kEvictEveryFrames = 60;
 // on texts make a texture per frame).
 constexpr std::size_t kMostTextTextures = 2048;
 constexpr int kMostScaledVariants = 8;
+// A sprite that was changing size gets a scaled copy once a size held this long (at rest).
+constexpr std::uint64_t kFramesHeldBeforeCopy = 10;
 constexpr int kLargestScaledSide = 4096;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
@@ -175,18 +177,17 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     if (width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return nullptr;
     if (WritesPixels()) {
         // A sprite that had another new size in the frame before is changing size (a popup
-        // growing): stretched while drawing until a size holds for two frames. A first size is
-        // copied at once. Copies are made while looking up only.
-        const auto seen = _scaledSeen.find(key);
-        const bool held = seen != _scaledSeen.end() && seen->second < _frame;
+        // growing, overshooting): stretched while drawing until a size holds for a while. A
+        // first size is copied at once. Copies are made while looking up only.
+        FrameRun& run = _scaledSeen[key];
+        if (run.last == 0 || run.last + 1 < _frame) run.first = _frame;
+        run.last = _frame;
+        const bool held = _frame - run.first >= kFramesHeldBeforeCopy;
         const auto last = _newSizeFrame.find(sprite->Id());
         const bool changing = last != _newSizeFrame.end() && last->second + 1 == _frame;
         _newSizeFrame[sprite->Id()] = _frame;
-        if (_drawing || (changing && !held)) {
-            _scaledSeen[key] = _frame;
-            return nullptr;
-        }
-        if (seen != _scaledSeen.end()) _scaledSeen.erase(seen);
+        if (_drawing || (changing && !held)) return nullptr;
+        _scaledSeen.erase(key);
     }
     int& variants = _scaledVariants[sprite->Id()];
     if (variants >= kMostScaledVariants) return nullptr; // a size that keeps changing: scale while drawing
@@ -244,7 +245,7 @@ void SdlRenderBackend::Evict() {
         }
     }
     std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
-    std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
+    std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second.last > kEvictEveryFrames; });
     std::erase_if(_newSizeFrame, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
     for (auto it = _texts.begin(); it != _texts.end();) {

@@ -142,7 +142,10 @@ private:
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
     std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
-    std::unordered_map<ScaledKey, std::uint64_t, ScaledKeyHash> _scaledSeen; // sizes stretched: frame last seen
+    struct FrameRun {
+        std::uint64_t first = 0, last = 0;
+    };
+    std::unordered_map<ScaledKey, FrameRun, ScaledKeyHash> _scaledSeen; // sizes stretched: the frames drawn at in a row
     std::unordered_map<std::uint64_t, std::uint64_t> _newSizeFrame;           // per sprite: last frame with a size it had no copy of
     std::vector<Stretch> _stretches; // scratch
     std::uint64_t _frame = 0;
