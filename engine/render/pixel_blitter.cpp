@@ -215,11 +215,14 @@ void PixelBlitter::BlendOver(const BlitRows& rows, std::uint32_t modulation) {
 #endif
 }
 
-void PixelBlitter::BlendScaled(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto,
-                               const PixelRect& clip, std::uint32_t modulation) {
+namespace {
+
+// `row(texels, target, count)` for each target row of `onto` left by the cut, with the texels
+// under its pixels' centres gathered in order: (i + 1/2) * texels / pixels, in integers.
+template <typename RowFn>
+void EachStretchedRow(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto, const PixelRect& clip, RowFn row) {
     const PixelRect cut = onto.Intersect({0, 0, target.width, target.height}).Intersect(clip);
-    if (cut.IsEmpty() || window.IsEmpty() || modulation >> 24 == 0) return;
-    // The texel under a pixel's centre: (i + 1/2) * texels / pixels, in integers.
+    if (cut.IsEmpty() || window.IsEmpty()) return;
     const auto texel = [](int pixel, int from, int to, int texelFrom, int texelTo) {
         const long long pixels = to - from, texels = texelTo - texelFrom;
         return texelFrom + static_cast<int>((2LL * (pixel - from) + 1) * texels / (2 * pixels));
@@ -228,15 +231,20 @@ void PixelBlitter::BlendScaled(const ArgbSource& source, const PixelRect& window
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = cut.x0; x < cut.x1; ++x) columns[static_cast<std::size_t>(x - cut.x0)] = texel(x, onto.x0, onto.x1, window.x0, window.x1);
     std::vector<std::uint32_t> gathered(static_cast<std::size_t>(width));
-    BlendModulatedRows(modulation, [&](auto row) {
-        for (int y = cut.y0; y < cut.y1; ++y) {
-            const int from = texel(y, onto.y0, onto.y1, window.y0, window.y1);
-            const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
-            for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
-            auto* d = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0;
-            row(gathered.data(), d, width);
-        }
-    });
+    for (int y = cut.y0; y < cut.y1; ++y) {
+        const int from = texel(y, onto.y0, onto.y1, window.y0, window.y1);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
+        for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
+        row(gathered.data(), reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0, width);
+    }
+}
+
+} // namespace
+
+void PixelBlitter::BlendScaled(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto,
+                               const PixelRect& clip, std::uint32_t modulation) {
+    if (modulation >> 24 == 0) return;
+    BlendModulatedRows(modulation, [&](auto row) { EachStretchedRow(source, window, target, onto, clip, row); });
 }
 
 } // namespace engine

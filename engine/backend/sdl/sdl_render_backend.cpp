@@ -32,8 +32,10 @@ constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
 constexpr std::uint32_t kMostCachedMeshVertices = 64;
 constexpr std::size_t kMostCachedMeshes = 256;
-// Pictures made in one frame at most: a screen full of new panels spreads them over frames.
+// Pictures made in one frame at most, and their pixels past the first: a screen full of new
+// panels, or a large window, spreads them over frames.
 constexpr int kMostMeshPicturesPerFrame = 6;
+constexpr long long kMostPicturePixelsPerFrame = 200'000;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -295,6 +297,7 @@ bool SdlRenderBackend::CoversScreen(const DrawList& list, const DrawCommand& com
 void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     _picturedThisFrame = 0;
+    _picturedPixels = 0;
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen. A frame painted
@@ -620,36 +623,21 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
         // Drawn as it comes the first time; pictured once it is seen again.
         auto [seen, fresh] = _meshesSeen.try_emplace(_meshKey, _frame);
         // Made only while looking up, so never in the middle of drawing an area.
-        if (_drawing || fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
+        const long long pixels = static_cast<long long>(width) * height;
+        const bool busy = _picturedThisFrame >= kMostMeshPicturesPerFrame || (_picturedThisFrame > 0 && _picturedPixels + pixels > kMostPicturePixelsPerFrame);
+        if (_drawing || fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || busy) {
             seen->second = _frame;
             return false;
         }
-        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!picture) return false;
-        std::vector<SDL_Vertex> local = _vertices;
-        for (SDL_Vertex& v : local) {
-            v.position.x -= x0;
-            v.position.y -= y0;
-            v.color = {255, 255, 255, 255};
-        }
-        SDL_SetRenderTarget(_renderer, picture);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        // The texels themselves, alpha and all: the copy blends them later.
-        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source.texture, 255);
-        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
-        SDL_SetRenderTarget(_renderer, _target);
         CachedTexture entry;
-        entry.texture = picture;
+        entry.texture = Picture(source, x0, y0, width, height);
+        if (!entry.texture) return false;
         entry.width = width;
         entry.height = height;
         entry.madeFrame = _frame;
         found = _meshes.emplace(_meshKey, entry).first;
         ++_picturedThisFrame;
+        _picturedPixels += pixels;
         _meshesSeen.erase(_meshKey);
     }
     CachedTexture& picture = found->second;
@@ -657,12 +645,45 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
     // Every mesh of this shape is drawn from it now, not only the one it was made for.
     _picturedNow = _picturedNow || picture.madeFrame == _frame;
     if (!_drawing) return true;
+    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), width, height};
+    const bool covers = Covers(picture, colour, BlendMode::Alpha);
+    if (!covers && BlendDirect(picture, {0, 0, width, height}, at.x, at.y, colour)) return true;
     SDL_SetTextureColorMod(picture.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(picture.texture, colour.a);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), width, height};
+    SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(_renderer, picture.texture, nullptr, &at);
     return true;
+}
+
+SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    std::vector<SDL_Vertex> local = _vertices;
+    for (SDL_Vertex& v : local) {
+        v.position.x -= x0;
+        v.position.y -= y0;
+        v.color = {255, 255, 255, 255};
+    }
+    SDL_SetRenderTarget(_renderer, picture);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // The texels themselves, alpha and all: the copy blends them later.
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
+    // Read back into a texture our own copies can read.
+    SDL_Surface* pixels = WritesPixels() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const bool read = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(_renderer, _target);
+    if (SDL_Texture* readable = read ? TextureFromSurface(_renderer, pixels, true) : nullptr) {
+        SDL_DestroyTexture(picture);
+        picture = readable;
+    }
+    SDL_FreeSurface(pixels);
+    return picture;
 }
 
 // ---- Window and pixels --------------------------------------------------------------------

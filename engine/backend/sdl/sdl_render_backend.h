@@ -114,6 +114,9 @@ private:
     // The mesh in `_vertices` / `_indices` as textured rectangles along the screen's axes (two
     // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
     bool MeshAsStretches(const CachedTexture& cached);
+    // The picture of the mesh in `_vertices` / `_indices` with its corner at (x0, y0), drawn by
+    // the renderer (readable by our own copies when they write the screen); null on failure.
+    SDL_Texture* Picture(const CachedTexture& source, float x0, float y0, int width, int height);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -166,6 +169,7 @@ private:
     std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
     MeshKey _meshKey; // scratch
     int _picturedThisFrame = 0;
+    long long _picturedPixels = 0; // this frame's
 };
 
 } // namespace engine
