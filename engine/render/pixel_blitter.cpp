@@ -218,21 +218,25 @@ void PixelBlitter::BlendOver(const BlitRows& rows, std::uint32_t modulation) {
 namespace {
 
 // `row(texels, target, count)` for each target row of `onto` left by the cut, with the texels
-// under its pixels' centres gathered in order: (i + 1/2) * texels / pixels, in integers.
+// its pixels show gathered in order.
 template <typename RowFn>
-void EachStretchedRow(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto, const PixelRect& clip, RowFn row) {
-    const PixelRect cut = onto.Intersect({0, 0, target.width, target.height}).Intersect(clip);
-    if (cut.IsEmpty() || window.IsEmpty()) return;
-    const auto texel = [](int pixel, int from, int to, int texelFrom, int texelTo) {
-        const long long pixels = to - from, texels = texelTo - texelFrom;
-        return texelFrom + static_cast<int>((2LL * (pixel - from) + 1) * texels / (2 * pixels));
+void EachStretchedRow(const ArgbSource& source, const Stretch& stretch, const ArgbTarget& target, const PixelRect& clip, RowFn row) {
+    const PixelRect cut = stretch.onto.Intersect({0, 0, target.width, target.height}).Intersect(clip);
+    if (cut.IsEmpty() || stretch.window.IsEmpty()) return;
+    // Which texel each pixel of `onto` shows, whatever is cut away.
+    const auto texels = [](int from, int to, int texelFrom, int texelTo, int cutFrom, int cutTo) {
+        const std::int64_t step = (static_cast<std::int64_t>(texelTo - texelFrom) << 16) / (to - from);
+        std::vector<int> at(static_cast<std::size_t>(cutTo - cutFrom));
+        for (int p = cutFrom; p < cutTo; ++p)
+            at[static_cast<std::size_t>(p - cutFrom)] = texelFrom + static_cast<int>((step / 2 + (p - from) * step) >> 16);
+        return at;
     };
+    const PixelRect &w = stretch.window, &o = stretch.onto;
+    const std::vector<int> columns = texels(o.x0, o.x1, w.x0, w.x1, cut.x0, cut.x1), rows = texels(o.y0, o.y1, w.y0, w.y1, cut.y0, cut.y1);
     const int width = cut.x1 - cut.x0;
-    std::vector<int> columns(static_cast<std::size_t>(width));
-    for (int x = cut.x0; x < cut.x1; ++x) columns[static_cast<std::size_t>(x - cut.x0)] = texel(x, onto.x0, onto.x1, window.x0, window.x1);
     std::vector<std::uint32_t> gathered(static_cast<std::size_t>(width));
     for (int y = cut.y0; y < cut.y1; ++y) {
-        const int from = texel(y, onto.y0, onto.y1, window.y0, window.y1);
+        const int from = rows[static_cast<std::size_t>(y - cut.y0)];
         const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
         for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
         row(gathered.data(), reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0, width);
@@ -241,10 +245,9 @@ void EachStretchedRow(const ArgbSource& source, const PixelRect& window, const A
 
 } // namespace
 
-void PixelBlitter::BlendScaled(const ArgbSource& source, const PixelRect& window, const ArgbTarget& target, const PixelRect& onto,
-                               const PixelRect& clip, std::uint32_t modulation) {
+void PixelBlitter::BlendScaled(const ArgbSource& source, const Stretch& stretch, const ArgbTarget& target, const PixelRect& clip, std::uint32_t modulation) {
     if (modulation >> 24 == 0) return;
-    BlendModulatedRows(modulation, [&](auto row) { EachStretchedRow(source, window, target, onto, clip, row); });
+    BlendModulatedRows(modulation, [&](auto row) { EachStretchedRow(source, stretch, target, clip, row); });
 }
 
 } // namespace engine

@@ -483,7 +483,7 @@ bool SdlRenderBackend::StretchDirect(const CachedTexture& cached, const std::vec
     const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
     SDL_RenderFlush(_renderer); // what the renderer queued lies below
     const std::uint32_t modulation = static_cast<std::uint32_t>(c.a) << 24 | Rgb(c);
-    for (const Stretch& stretch : stretches) PixelBlitter::BlendScaled(source, stretch.window, target, stretch.onto, ScreenClip(), modulation);
+    for (const Stretch& stretch : stretches) PixelBlitter::BlendScaled(source, stretch, target, ScreenClip(), modulation);
     SDL_UnlockTexture(cached.texture);
     return true;
 }

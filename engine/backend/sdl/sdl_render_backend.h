@@ -19,6 +19,7 @@
 
 #include "engine/backend/sdl/sdl_fonts.h"
 #include "engine/render/damage_tracker.h"
+#include "engine/render/pixel_blitter.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/rect.h"
 
@@ -107,9 +108,6 @@ private:
     bool WritesPixels() const { return _shortcuts && _screen && _software; }
     // Source windows of `cached` stretched over screen rectangles, nearest texel, written
     // straight into `_screen` (clipped, each pixel as drawn whole); false when not readable.
-    struct Stretch {
-        PixelRect window, onto;
-    };
     bool StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color colour);
     // The mesh in `_vertices` / `_indices` as textured rectangles along the screen's axes (two
     // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.

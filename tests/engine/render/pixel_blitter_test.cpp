@@ -93,10 +93,11 @@ protected:
         const ArgbTarget vectorScreen{vector.data(), _screen->pitch, kBlitScreenW, kBlitScreenH}, plainScreen{plain.data(), _screen->pitch, kBlitScreenW, kBlitScreenH};
         if (stretched) {
             const PixelRect onto{to.x, to.y, to.x + to.w, to.y + to.h};
-            PixelBlitter::BlendScaled(src, c.window, vectorScreen, onto, clip, modulation);
+            const Stretch stretch{c.window, onto};
+            PixelBlitter::BlendScaled(src, stretch, vectorScreen, clip, modulation);
             const int middle = (clip.y0 + clip.y1) / 2;
-            PixelBlitter::BlendScaled(src, c.window, plainScreen, onto, {clip.x0, clip.y0, clip.x1, middle}, modulation);
-            PixelBlitter::BlendScaled(src, c.window, plainScreen, onto, {clip.x0, middle, clip.x1, clip.y1}, modulation);
+            PixelBlitter::BlendScaled(src, stretch, plainScreen, {clip.x0, clip.y0, clip.x1, middle}, modulation);
+            PixelBlitter::BlendScaled(src, stretch, plainScreen, {clip.x0, middle, clip.x1, clip.y1}, modulation);
         } else {
             PixelBlitter::BlendOver(PixelBlitter::Cut(src, c.window, vectorScreen, c.x, c.y, clip), modulation);
             PixelBlitter::BlendOverPlain(PixelBlitter::Cut(src, c.window, plainScreen, c.x, c.y, clip), modulation);
@@ -164,8 +165,8 @@ TEST_F(PixelBlitterTest, MatchesSdlsCopyForRandomColoursAndPlaces) {
     }
 }
 
-// Stretched by whole factors, where every way of picking the nearest texel agrees: SDL's bytes,
-// whole and in parts. (Cut by a clip or an edge, SDL picks the texels of what is left anew.)
+// Stretched by any factor: SDL's bytes, whole and in parts. (Cut by a clip or an edge, SDL picks
+// the texels of what is left anew.)
 TEST_F(PixelBlitterTest, StretchedCopiesMatchSdlsScaledCopy) {
     const SDL_Color none{255, 255, 255, 255};
     const std::vector<BlitCase> cases = {
@@ -174,6 +175,10 @@ TEST_F(PixelBlitterTest, StretchedCopiesMatchSdlsScaledCopy) {
         {"half the size", 30, 20, {0, 0, 30, 20}, 4, 4, std::nullopt, none, Texels::Random, 15, 10},
         {"part of the source, doubled", 20, 14, {5, 3, 15, 11}, 2, 2, std::nullopt, {255, 255, 255, 128}, Texels::Random, 20, 16},
         {"opaque, doubled", 9, 7, {0, 0, 9, 7}, 3, 2, std::nullopt, none, Texels::Opaque, 18, 14},
+        {"eight texels over seven pixels", 8, 9, {0, 0, 8, 9}, 1, 1, std::nullopt, none, Texels::Random, 7, 11},
+        {"a little larger", 17, 11, {0, 0, 17, 11}, 2, 3, std::nullopt, {255, 128, 255, 200}, Texels::Random, 31, 25},
+        {"a little smaller", 30, 25, {0, 0, 30, 25}, 5, 1, std::nullopt, none, Texels::Random, 29, 22},
+        {"part, squeezed", 30, 25, {3, 4, 27, 21}, 0, 0, std::nullopt, none, Texels::Random, 13, 28},
     };
     std::uint32_t seed = 100;
     for (const BlitCase& c : cases) {
@@ -197,10 +202,11 @@ TEST(PixelBlitterStretch, DrawnInPartsIsDrawnWhole) {
         for (auto& p : whole) p = random();
         std::vector<std::uint32_t> parts = whole;
         const std::uint32_t modulation = random() | 0x01000000u;
-        PixelBlitter::BlendScaled(source, {0, 0, width, height}, {whole.data(), kW * 4, kW, kH}, to, {0, 0, kW, kH}, modulation);
+        const Stretch stretch = Stretch{{0, 0, width, height}, to};
+        PixelBlitter::BlendScaled(source, stretch, {whole.data(), kW * 4, kW, kH}, {0, 0, kW, kH}, modulation);
         const int cutX = static_cast<int>(random() % kW), cutY = static_cast<int>(random() % kH);
         for (const PixelRect& part : {PixelRect{0, 0, cutX, cutY}, PixelRect{cutX, 0, kW, cutY}, PixelRect{0, cutY, cutX, kH}, PixelRect{cutX, cutY, kW, kH}})
-            PixelBlitter::BlendScaled(source, {0, 0, width, height}, {parts.data(), kW * 4, kW, kH}, to, part, modulation);
+            PixelBlitter::BlendScaled(source, stretch, {parts.data(), kW * 4, kW, kH}, part, modulation);
         EXPECT_EQ(parts, whole) << "round " << round;
     }
 }
