@@ -34,7 +34,7 @@ constexpr std::uint32_t kMostCachedMeshVertices = 64;
 constexpr std::size_t kMostCachedMeshes = 256;
 // Pictures made in one frame at most, and their pixels past the first: a screen full of new
 // panels, or a large window, spreads them over frames.
-constexpr int kMostMeshPicturesPerFrame = 6;
+constexpr std::size_t kMostMeshPicturesPerFrame = 6;
 constexpr long long kMostPicturePixelsPerFrame = 200'000;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
@@ -298,6 +298,8 @@ void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     _picturedThisFrame = 0;
     _picturedPixels = 0;
+    // Before the lookups, so a picture finished now is drawn from this frame on.
+    PaintPictures();
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen. A frame painted
@@ -629,6 +631,13 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
             seen->second = _frame;
             return false;
         }
+        if (WritesPixels()) {
+            // Painted over the next frames; drawn as it comes until then.
+            const bool queued = std::any_of(_paintings.begin(), _paintings.end(), [&](const auto& p) { return p->key == _meshKey; });
+            if (!queued && _paintings.size() < kMostMeshPicturesPerFrame) StartPicture(source, x0, y0, width, height);
+            seen->second = _frame;
+            return false;
+        }
         CachedTexture entry;
         entry.texture = Picture(source, x0, y0, width, height);
         if (!entry.texture) return false;
@@ -655,15 +664,21 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
     return true;
 }
 
-SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
-    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!picture) return nullptr;
+std::vector<SDL_Vertex> SdlRenderBackend::PictureVertices(float x0, float y0) const {
+    // White, so any tint is the copy's modulation.
     std::vector<SDL_Vertex> local = _vertices;
     for (SDL_Vertex& v : local) {
         v.position.x -= x0;
         v.position.y -= y0;
         v.color = {255, 255, 255, 255};
     }
+    return local;
+}
+
+SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    const std::vector<SDL_Vertex> local = PictureVertices(x0, y0);
     SDL_SetRenderTarget(_renderer, picture);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -674,16 +689,66 @@ SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, fl
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
-    // Read back into a texture our own copies can read.
-    SDL_Surface* pixels = WritesPixels() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    const bool read = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, _target);
-    if (SDL_Texture* readable = read ? TextureFromSurface(_renderer, pixels, true) : nullptr) {
-        SDL_DestroyTexture(picture);
-        picture = readable;
-    }
-    SDL_FreeSurface(pixels);
     return picture;
+}
+
+SdlRenderBackend::PictureInProgress::~PictureInProgress() {
+    if (texels) SDL_DestroyTexture(texels);
+    if (painter) SDL_DestroyRenderer(painter);
+    if (canvas) SDL_FreeSurface(canvas);
+}
+
+void SdlRenderBackend::StartPicture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    auto painting = std::make_unique<PictureInProgress>();
+    painting->key = _meshKey;
+    painting->vertices = PictureVertices(x0, y0);
+    painting->indices = _indices;
+    painting->canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888); // clear
+    painting->painter = painting->canvas ? SDL_CreateSoftwareRenderer(painting->canvas) : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!painting->painter || SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return;
+    // The source again, in the painter: a texture belongs to one renderer.
+    painting->texels = SDL_CreateTexture(painting->painter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width, source.height);
+    const bool copied = painting->texels && SDL_UpdateTexture(painting->texels, nullptr, pixels, pitch) == 0;
+    SDL_UnlockTexture(source.texture);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (!copied || SDL_GetTextureScaleMode(source.texture, &mode) != 0) return;
+    SDL_SetTextureScaleMode(painting->texels, mode);
+    SDL_SetTextureBlendMode(painting->texels, SDL_BLENDMODE_NONE);
+    _paintings.push_back(std::move(painting));
+}
+
+void SdlRenderBackend::PaintPictures() {
+    for (long long budget = kMostPicturePixelsPerFrame; budget > 0 && !_paintings.empty();) {
+        PictureInProgress& p = *_paintings.front();
+        // A quad (or triangle) at a time, each whole: the renderer's triangles drawn clipped
+        // sample otherwise. A frame paints at least one.
+        const std::size_t step = p.indices.size() % 6 == 0 ? 6 : 3;
+        for (; budget > 0 && p.nextIndex + step <= p.indices.size(); p.nextIndex += step) {
+            float minX = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.x, maxX = minX;
+            float minY = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.y, maxY = minY;
+            for (std::size_t k = 1; k < step; ++k) {
+                const SDL_FPoint& at = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex + k])].position;
+                minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+            }
+            SDL_RenderGeometry(p.painter, p.texels, p.vertices.data(), static_cast<int>(p.vertices.size()), &p.indices[p.nextIndex], static_cast<int>(step));
+            budget -= static_cast<long long>((maxX - minX) * (maxY - minY));
+        }
+        SDL_RenderFlush(p.painter);
+        if (p.nextIndex + step <= p.indices.size()) break;
+        CachedTexture entry;
+        entry.texture = ScreenTexture(_renderer, p.canvas, entry, true);
+        entry.lastFrame = entry.madeFrame = _frame;
+        if (entry.texture && _meshes.size() < kMostCachedMeshes) {
+            _meshes.emplace(p.key, entry);
+            _meshesSeen.erase(p.key);
+        } else if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+        _paintings.pop_front();
+    }
 }
 
 // ---- Window and pixels --------------------------------------------------------------------

@@ -11,6 +11,7 @@
 // over the whole screen is drawn. The target keeps the last frame: only the areas where the new
 // list can paint other pixels (DamageTracker) are drawn again, clipped to them.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,8 +114,15 @@ private:
     // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
     bool MeshAsStretches(const CachedTexture& cached);
     // The picture of the mesh in `_vertices` / `_indices` with its corner at (x0, y0), drawn by
-    // the renderer (readable by our own copies when they write the screen); null on failure.
+    // the renderer into a target texture; null on failure.
     SDL_Texture* Picture(const CachedTexture& source, float x0, float y0, int width, int height);
+    std::vector<SDL_Vertex> PictureVertices(float x0, float y0) const;
+    // On the software screen the same picture is painted a few quads a frame by a renderer of
+    // its own into a surface, then made a texture our blitter reads: a large window's picture
+    // would cost one frame several milliseconds. Queued in `_paintings`.
+    void StartPicture(const CachedTexture& source, float x0, float y0, int width, int height);
+    // This frame's quads; finished pictures go into `_meshes`, made this frame.
+    void PaintPictures();
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -166,7 +174,18 @@ private:
     std::unordered_map<MeshKey, CachedTexture, MeshKeyHash> _meshes;
     std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
     MeshKey _meshKey; // scratch
-    int _picturedThisFrame = 0;
+    struct PictureInProgress {
+        MeshKey key;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Surface* canvas = nullptr;
+        SDL_Renderer* painter = nullptr;
+        SDL_Texture* texels = nullptr; // the source, the painter's
+        std::size_t nextIndex = 0; // of the first triangle not painted yet
+        ~PictureInProgress();
+    };
+    std::deque<std::unique_ptr<PictureInProgress>> _paintings;
+    std::size_t _picturedThisFrame = 0;
     long long _picturedPixels = 0; // this frame's
 };
 

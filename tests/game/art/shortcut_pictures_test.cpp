@@ -49,8 +49,9 @@ protected:
         Main().RenderFrame();
         engine::Result<engine::PixelImage> general = backend.ReadPixels();
         backend.SetShortcuts(true);
-        // A mesh is pictured when it is seen again, and drawn from its picture after that.
-        for (int frame = 0; frame < 3; ++frame) Main().RenderFrame();
+        // A mesh is pictured when it is seen again, painted over the next frames and drawn from
+        // its picture after that: a second at rest.
+        for (int frame = 0; frame < 60; ++frame) Main().RenderFrame();
         engine::Result<engine::PixelImage> shortcut = backend.ReadPixels();
         if (!general || !shortcut) return {255, 1};
         (void)engine::PngFile::Save(general.Value(), "shortcut_" + name + "_general.png");
