@@ -36,6 +36,8 @@ constexpr std::size_t kMostCachedMeshes = 256;
 // panels, or a large window, spreads them over frames.
 constexpr std::size_t kMostMeshPicturesPerFrame = 6;
 constexpr long long kMostPicturePixelsPerFrame = 200'000;
+// Pictures on the software screen are painted in frames that drew again at most this share.
+constexpr double kPaintWhenRedrawnShare = 0.25;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -298,8 +300,8 @@ void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     _picturedThisFrame = 0;
     _picturedPixels = 0;
-    // Before the lookups, so a picture finished now is drawn from this frame on.
-    PaintPictures();
+    // Before the lookups, so a picture finished in an earlier frame is drawn from this one on.
+    KeepPaintedPictures();
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen. A frame painted
@@ -311,7 +313,9 @@ void SdlRenderBackend::Render(const DrawList& list) {
             break;
         }
     const std::size_t first = _shortcuts && cover ? *cover : 0;
-    if (!_partial || !cover) _tracker.Invalidate();
+    // Tracked the same way when every frame is drawn whole: what the backend makes in a frame
+    // depends on how much of the list changed, never on how it is drawn.
+    if (!cover) _tracker.Invalidate();
     const DamageTracker::Damage& damage = _tracker.Track(list);
     const std::vector<PixelRect>& bounds = _tracker.Bounds();
     // Every command looks up (makes, keeps fresh) its textures and pictures in order, drawn or
@@ -329,11 +333,10 @@ void SdlRenderBackend::Render(const DrawList& list) {
     }
     _tracker.DrawWhole(_drawnWhole);
     _drawing = true;
-    if (damage.whole) {
+    if (damage.whole || !_partial) {
         for (std::size_t i = first; i < commands.size(); ++i) {
             SetClip(commands[i].clip, std::nullopt);
             Draw(list, commands[i]);
-
         }
     } else {
         for (const PixelRect& area : damage.areas)
@@ -345,7 +348,14 @@ void SdlRenderBackend::Render(const DrawList& list) {
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    if (!damage.whole && RedrawnShare(damage) <= kPaintWhenRedrawnShare) PaintPictures();
     Evict();
+}
+
+double SdlRenderBackend::RedrawnShare(const DamageTracker::Damage& damage) const {
+    long long pixels = 0;
+    for (const PixelRect& area : damage.areas) pixels += area.Area();
+    return static_cast<double>(pixels) / static_cast<double>(_tracker.Screen().Area());
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const DrawCommand& command) {
@@ -700,6 +710,7 @@ SdlRenderBackend::PictureInProgress::~PictureInProgress() {
 }
 
 void SdlRenderBackend::StartPicture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    if (_indices.size() % 3 != 0) return; // not a list of triangles
     auto painting = std::make_unique<PictureInProgress>();
     painting->key = _meshKey;
     painting->vertices = PictureVertices(x0, y0);
@@ -721,12 +732,13 @@ void SdlRenderBackend::StartPicture(const CachedTexture& source, float x0, float
 }
 
 void SdlRenderBackend::PaintPictures() {
-    for (long long budget = kMostPicturePixelsPerFrame; budget > 0 && !_paintings.empty();) {
-        PictureInProgress& p = *_paintings.front();
+    long long budget = kMostPicturePixelsPerFrame;
+    for (auto& painting : _paintings) {
+        PictureInProgress& p = *painting;
         // A quad (or triangle) at a time, each whole: the renderer's triangles drawn clipped
         // sample otherwise. A frame paints at least one.
         const std::size_t step = p.indices.size() % 6 == 0 ? 6 : 3;
-        for (; budget > 0 && p.nextIndex + step <= p.indices.size(); p.nextIndex += step) {
+        for (; budget > 0 && !p.Painted(); p.nextIndex += step) {
             float minX = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.x, maxX = minX;
             float minY = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.y, maxY = minY;
             for (std::size_t k = 1; k < step; ++k) {
@@ -737,7 +749,13 @@ void SdlRenderBackend::PaintPictures() {
             budget -= static_cast<long long>((maxX - minX) * (maxY - minY));
         }
         SDL_RenderFlush(p.painter);
-        if (p.nextIndex + step <= p.indices.size()) break;
+        if (budget <= 0) return;
+    }
+}
+
+void SdlRenderBackend::KeepPaintedPictures() {
+    while (!_paintings.empty() && _paintings.front()->Painted()) {
+        PictureInProgress& p = *_paintings.front();
         CachedTexture entry;
         entry.texture = ScreenTexture(_renderer, p.canvas, entry, true);
         entry.lastFrame = entry.madeFrame = _frame;

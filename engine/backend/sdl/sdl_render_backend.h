@@ -7,7 +7,9 @@
 // translucent fill of one colour is drawn straight into the screen's pixels when it is a surface,
 // and so are blended copies at their own size (PixelBlitter: SDL's bytes, several pixels a step).
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
-// once into a texture of its own and copied from then on. Nothing under the last opaque layer
+// once into a texture of its own and copied from then on (on the software screen painted a few
+// quads a frame, in frames that drew little). Sprites, texts and sliced windows whose size
+// changes every frame (a popup growing) are stretched by our own copies there. Nothing under the last opaque layer
 // over the whole screen is drawn. The target keeps the last frame: only the areas where the new
 // list can paint other pixels (DamageTracker) are drawn again, clipped to them.
 #include <cstdint>
@@ -60,7 +62,8 @@ public:
     void SetPartialRedraw(bool on) { _partial = on; }
     // The target lost its pixels (a device or target reset): the next frame is drawn whole.
     void InvalidateLastFrame() { _tracker.Invalidate(); }
-    // What the last Render drew again.
+    // Where the last list could paint other pixels: what the last Render drew again (all of the
+    // screen with partial redraw off).
     const DamageTracker::Damage& LastDamage() const { return _tracker.LastDamage(); }
 
 private:
@@ -119,10 +122,14 @@ private:
     std::vector<SDL_Vertex> PictureVertices(float x0, float y0) const;
     // On the software screen the same picture is painted a few quads a frame by a renderer of
     // its own into a surface, then made a texture our blitter reads: a large window's picture
-    // would cost one frame several milliseconds. Queued in `_paintings`.
+    // would cost one busy frame several milliseconds. Queued in `_paintings`.
     void StartPicture(const CachedTexture& source, float x0, float y0, int width, int height);
-    // This frame's quads; finished pictures go into `_meshes`, made this frame.
+    // Quads of the queued pictures, in frames that drew little (a picture's largest quad may
+    // take a few milliseconds alone).
     void PaintPictures();
+    // Finished pictures into `_meshes`, made this frame.
+    void KeepPaintedPictures();
+    double RedrawnShare(const DamageTracker::Damage& damage) const;
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -182,6 +189,7 @@ private:
         SDL_Renderer* painter = nullptr;
         SDL_Texture* texels = nullptr; // the source, the painter's
         std::size_t nextIndex = 0; // of the first triangle not painted yet
+        bool Painted() const { return nextIndex >= indices.size(); }
         ~PictureInProgress();
     };
     std::deque<std::unique_ptr<PictureInProgress>> _paintings;
