@@ -36,6 +36,8 @@ constexpr std::size_t kMostCachedMeshes = 256;
 // panels, or a large window, spreads them over frames.
 constexpr std::size_t kMostMeshPicturesPerFrame = 6;
 constexpr long long kMostPicturePixelsPerFrame = 200'000;
+// Opaque commands smaller than this are not looked for as covers of what is drawn before them.
+constexpr long long kSmallestOccluder = 20'000;
 // Pictures on the software screen are painted in frames that drew again at most this share.
 constexpr double kPaintWhenRedrawnShare = 0.25;
 
@@ -102,6 +104,13 @@ std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// The whole pixels inside `r`, a pixel in from each side: whatever way it is rounded when drawn,
+// a rectangle covers these.
+PixelRect Inside(const Rect& r) {
+    return {static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1, static_cast<int>(std::floor(r.x + r.width)) - 1,
+            static_cast<int>(std::floor(r.y + r.height)) - 1};
+}
 
 } // namespace
 
@@ -249,6 +258,7 @@ void SdlRenderBackend::Evict() {
         }
     }
     std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
+    std::erase_if(_clearCounts, [&](const auto& entry) { return _sprites.count(entry.first) == 0; });
     std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second.last > kEvictEveryFrames; });
     std::erase_if(_newSizeFrame, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
@@ -325,31 +335,62 @@ void SdlRenderBackend::Render(const DrawList& list) {
     // other texels when clipped: an area cutting one grows to hold it.
     _drawing = false;
     _drawnWhole.clear();
+    _occluders.clear();
+    _unsafe.assign(commands.size(), false);
     for (std::size_t i = first; i < commands.size(); ++i) {
         _picturedNow = _clipUnsafe = false;
+        _opaqueNow = {};
         Draw(list, commands[i]);
         if (_picturedNow) _tracker.AddDirty(bounds[i]);
         if (_clipUnsafe) _drawnWhole.push_back(i);
+        _unsafe[i] = _clipUnsafe;
+        if (const PixelRect opaque = OnScreen(commands[i].clip, _opaqueNow); opaque.Area() >= kSmallestOccluder) _occluders.push_back({i, opaque});
     }
     _tracker.DrawWhole(_drawnWhole);
     _drawing = true;
     if (damage.whole || !_partial) {
-        for (std::size_t i = first; i < commands.size(); ++i) {
-            SetClip(commands[i].clip, std::nullopt);
-            Draw(list, commands[i]);
-        }
+        for (std::size_t i = first; i < commands.size(); ++i) DrawVisible(list, i, std::nullopt);
     } else {
         for (const PixelRect& area : damage.areas)
             for (std::size_t i = first; i < commands.size(); ++i)
-                if (bounds[i].Meets(area)) {
-                    SetClip(commands[i].clip, area);
-                    Draw(list, commands[i]);
-                }
+                if (bounds[i].Meets(area)) DrawVisible(list, i, area);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
     if (!damage.whole && RedrawnShare(damage) <= kPaintWhenRedrawnShare) PaintPictures();
     Evict();
+}
+
+PixelRect SdlRenderBackend::OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const {
+    PixelRect cut = area.Intersect(_tracker.Screen());
+    if (clip)
+        cut = cut.Intersect({static_cast<int>(std::ceil(clip->x)), static_cast<int>(std::ceil(clip->y)), static_cast<int>(std::floor(clip->x + clip->width)),
+                             static_cast<int>(std::floor(clip->y + clip->height))});
+    return cut.IsEmpty() ? PixelRect{} : cut;
+}
+
+void SdlRenderBackend::DrawVisible(const DrawList& list, std::size_t i, const std::optional<PixelRect>& area) {
+    const DrawCommand& command = list.Commands()[i];
+    const PixelRect region = area ? _tracker.Bounds()[i].Intersect(*area) : _tracker.Bounds()[i];
+    // An opaque command drawn later covers this one, wholly or in part.
+    const PixelRect* over = nullptr;
+    for (const Occluder& occluder : _occluders) {
+        if (occluder.command <= i || !occluder.area.Meets(region)) continue;
+        if (occluder.area.Intersect(region) == region) return;
+        if (!over || occluder.area.Area() > over->Area()) over = &occluder.area;
+    }
+    if (!over || _unsafe[i]) {
+        SetClip(command.clip, area);
+        return Draw(list, command);
+    }
+    // What the cover leaves: the bands above and below it, and beside it in between.
+    const PixelRect c = over->Intersect(region);
+    for (const PixelRect& part : {PixelRect{region.x0, region.y0, region.x1, c.y0}, PixelRect{region.x0, c.y1, region.x1, region.y1},
+                                  PixelRect{region.x0, c.y0, c.x0, c.y1}, PixelRect{c.x1, c.y0, region.x1, c.y1}})
+        if (!part.IsEmpty()) {
+            SetClip(command.clip, part);
+            Draw(list, command);
+        }
 }
 
 double SdlRenderBackend::RedrawnShare(const DamageTracker::Damage& damage) const {
@@ -377,7 +418,10 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (c.a == 0) return;
     const SDL_FRect dst{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
     if (texture.IsSolid()) {
-        if (!_drawing) return;
+        if (!_drawing) {
+            if (mode == BlendMode::Alpha && c.a == 255 && quad.angleDegrees == 0) _opaqueNow = Inside(quad.destination);
+            return;
+        }
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
         return Fill(quad.destination, c, mode);
     }
@@ -405,6 +449,8 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (!_drawing) {
         const bool copied = (_shortcuts && cached->uniform && quad.angleDegrees == 0) || (oneToOne && (!scales || scaledCopy)) || atItsSize || stretches;
         _clipUnsafe = !copied;
+        const bool opaque = (_shortcuts && cached->uniform && cached->colour >> 24 == 0xFF) || ((copied || stretches) && cached->opaque);
+        if (WritesPixels() && opaque && mode == BlendMode::Alpha && c.a == 255 && quad.angleDegrees == 0 && flip == 0) _opaqueNow = Inside(quad.destination);
         return;
     }
     if (texture.text) c.r = c.g = c.b = 255;
@@ -500,6 +546,40 @@ bool SdlRenderBackend::StretchDirect(const CachedTexture& cached, const std::vec
     return true;
 }
 
+PixelRect SdlRenderBackend::OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite) {
+    if (_vertices.front().color.a != 255 || !MeshAsStretches(cached)) return {};
+    auto [it, added] = _clearCounts.try_emplace(sprite);
+    std::vector<std::uint32_t>& counts = it->second;
+    const std::size_t w = static_cast<std::size_t>(cached.width) + 1;
+    if (added) {
+        // Texels short of full alpha above and left of each corner, summed.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return {};
+        counts.assign(w * (static_cast<std::size_t>(cached.height) + 1), 0);
+        for (int y = 0; y < cached.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::uint32_t run = 0;
+            for (int x = 0; x < cached.width; ++x) {
+                run += row[x] >> 24 != 0xFF;
+                counts[(static_cast<std::size_t>(y) + 1) * w + static_cast<std::size_t>(x) + 1] = counts[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x) + 1] + run;
+            }
+        }
+        SDL_UnlockTexture(cached.texture);
+    }
+    if (counts.empty()) return {};
+    const auto at = [&](int x, int y) { return counts[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)]; };
+    PixelRect largest;
+    for (const Stretch& s : _stretches) {
+        const PixelRect& t = s.window;
+        if (at(t.x1, t.y1) + at(t.x0, t.y0) - at(t.x0, t.y1) - at(t.x1, t.y0) != 0) continue;
+        // Two pixels in: the renderer's smooth sampling mixes in the texels around the window.
+        const PixelRect inner{s.onto.x0 + 2, s.onto.y0 + 2, s.onto.x1 - 2, s.onto.y1 - 2};
+        if (inner.Area() > largest.Area()) largest = inner;
+    }
+    return largest;
+}
+
 bool SdlRenderBackend::MeshAsStretches(const CachedTexture& cached) {
     _stretches.clear();
     if (_indices.size() % 6 != 0 || _vertices.empty()) return false;
@@ -586,6 +666,7 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
         _vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
+    if (!_drawing && cached && command.texture.sprite && command.blend == BlendMode::Alpha && WritesPixels()) _opaqueNow = OpaqueStretch(*cached, command.texture.sprite->Id());
     if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
     // Rectangles (a sliced window growing) stretched by our own copies.
     if (cached && command.blend == BlendMode::Alpha && WritesPixels() && MeshAsStretches(*cached) &&

@@ -130,6 +130,14 @@ private:
     // Finished pictures into `_meshes`, made this frame.
     void KeepPaintedPictures();
     double RedrawnShare(const DamageTracker::Damage& damage) const;
+    // Draws command `i` in `area` (the whole screen when none) where no opaque command drawn
+    // after it covers it: a large window over the battle hides most of what lies below.
+    void DrawVisible(const DrawList& list, std::size_t i, const std::optional<PixelRect>& area);
+    // `area` cut to the screen and inside `clip` (whole pixels).
+    PixelRect OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const;
+    // The largest screen rectangle the mesh in `_vertices` / `_indices` paints opaque (a
+    // window's middle), from which texels of `cached` are fully opaque; empty when none.
+    PixelRect OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -154,6 +162,16 @@ private:
     bool _picturedNow = false; // the command is drawn from a copy or picture made this frame
     bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
     std::vector<std::size_t> _drawnWhole; // such commands of this frame
+    std::vector<bool> _unsafe;             // per command of this frame: one of those
+    // Commands of this frame that paint a large rectangle opaque, and the rectangle.
+    struct Occluder {
+        std::size_t command;
+        PixelRect area;
+    };
+    std::vector<Occluder> _occluders;
+    PixelRect _opaqueNow; // the look-up's command paints this opaque
+    // Per sprite drawn as a mesh: texels short of full alpha, summed above and left of each corner.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _clearCounts;
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
