@@ -37,6 +37,11 @@ struct Queue {
         order.clear();
         waiting.clear();
     }
+    // The paths queued after `path` come first from now on (before those that were before it).
+    void ResumeAfter(const std::string& path) {
+        const auto at = std::find(order.begin(), order.end(), path);
+        if (at != order.end()) std::rotate(order.begin(), std::next(at), order.end());
+    }
 };
 
 struct Pool {
@@ -47,6 +52,7 @@ struct Pool {
     Queue background;
     std::unordered_multiset<std::string> inHand;
     std::size_t backgroundInHand = 0;
+    bool hurried = false; // a frame wanted a background path: every worker on it till it is empty
     std::vector<std::thread> threads;
     unsigned wanted = DefaultThreads();
     bool stopping = false;
@@ -87,9 +93,11 @@ struct Pool {
         finished.notify_all();
     }
 
-    // The background leaves half the workers free, so the frames it runs beside keep a processor.
+    // The background leaves half the workers free, so the frames it runs beside keep a processor,
+    // until a frame waits for it.
     bool BackgroundTurn() const {
-        return !background.waiting.empty() && backgroundInHand < std::max<std::size_t>(1, threads.size() / 2);
+        const std::size_t most = hurried ? threads.size() : std::max<std::size_t>(1, threads.size() / 2);
+        return !background.waiting.empty() && backgroundInHand < most;
     }
 
     void Run() {
@@ -100,6 +108,7 @@ struct Pool {
             if (stopping) return;
             if (urgent.Take(path)) Draw(lock, path, false);
             else if (BackgroundTurn() && background.Take(path)) Draw(lock, path, true);
+            hurried = hurried && !background.waiting.empty();
         }
     }
 };
@@ -177,7 +186,15 @@ bool SpriteWorkers::Claim(std::string_view path) {
     Pool& pool = ThePool();
     const std::lock_guard lock(pool.mutex);
     const std::string key(path);
-    const bool claimed = pool.urgent.waiting.erase(key) + pool.background.waiting.erase(key) > 0;
+    const bool fromBackground = pool.background.waiting.erase(key) > 0;
+    const bool claimed = pool.urgent.waiting.erase(key) + (fromBackground ? 1 : 0) > 0;
+    if (fromBackground && !pool.background.waiting.empty()) {
+        // A menu or book opened before its art was drawn; what it asks for next is queued after
+        // this path: every worker goes on from there.
+        pool.background.ResumeAfter(key);
+        pool.hurried = true;
+        pool.work.notify_all();
+    }
     if (claimed) pool.finished.notify_all(); // the background may be empty now
     // A worker may have taken it and not yet reached the provider: it was queued all the same.
     return claimed || pool.inHand.contains(key);

@@ -8,7 +8,8 @@
 // queues a list the workers draw while frames go on (art the scene shows later: menus, books),
 // on at most half of them, so the frames keep a processor.
 // A frame that asks for a queued sprite before a worker reached it draws it itself: counted
-// (SpriteProvider::DrawnAtUseCount) and logged once per path, not as late. Generators are
+// (SpriteProvider::DrawnAtUseCount) and logged once per path, not as late. The background then
+// goes on from the paths queued after it (what that menu shows next) on every worker. Generators are
 // registered before drawing starts; the last render system's end cancels what is queued.
 #include <cstddef>
 #include <string>

@@ -134,7 +134,14 @@ std::vector<std::string> MainSceneArt::Later() {
     std::vector<std::string> paths;
     if (!save || !data) return paths;
 
-    AddStages(paths, save->Stage + 2, save->Stage + kStagesAhead);
+    // My room is made from its template whenever it opens, its costume list all at once (the
+    // costliest menu art): first, in the order the room asks for it.
+    paths.emplace_back(kSlotLocked);
+    for (int i = 0; i < kCostumeCount; ++i) paths.push_back(ClothIcon(i));
+    for (int i = 0; i < kCostumeCount; ++i) paths.push_back(HairIcon(i));
+
+    // The mercenary menu's rows, every mercenary's icon at once (their figures come later).
+    ForEachMercenary([&](eMercenary type) { paths.push_back(MercenaryIcon(MemberName(type))); });
 
     // The weapon book and the level-up popup show any level's icon.
     for (int level = 1; level <= kWeaponCount; ++level)
@@ -142,14 +149,11 @@ std::vector<std::string> MainSceneArt::Later() {
 
     ForEachMercenary([&](eMercenary type) { AddMercenary(paths, type); });
 
-    // My room is made from its template whenever it opens: its costume list.
-    for (int i = 0; i < kCostumeCount; ++i) {
-        paths.push_back(HairIcon(i));
-        paths.push_back(ClothIcon(i));
-    }
-    paths.emplace_back(kSlotLocked);
     // The work room's products.
     for (int i = 0; i < kMaterialCount; ++i) paths.push_back(MaterialIcon(i));
+    // Last, the stages the battle reaches minutes from now: what a menu shows the moment it
+    // opens comes first.
+    AddStages(paths, save->Stage + 2, save->Stage + kStagesAhead);
     return paths;
 }
 

@@ -5,9 +5,9 @@
 // frame of its animations, the projectile, the battlefields and monsters of the stage before,
 // the current and the next (in their stage's look, with flash and icon), the mercenaries the
 // player has or reaches, every effect, and the player's portrait with each face a dialog can
-// show. Later is drawn by workers in the first seconds: the stages further ahead, every weapon
-// icon (the weapon book, level-up popup), every mercenary, my room's costume list and the work
-// room's materials.
+// show. Later is drawn by workers in the first seconds, what a menu shows all at once first: my
+// room's costume list, the mercenary icons, every weapon icon (the weapon book, level-up popup),
+// every mercenary, the work room's materials and then the stages further ahead.
 #include <string>
 #include <vector>
 

@@ -3,6 +3,7 @@
 // the background queue drained or taken over by the thread that asks first.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -126,33 +127,74 @@ TEST_F(SpriteWorkersTest, WithoutWorkersTheBackgroundWaitsAndTheFirstToAskDrawsA
     ExpectEveryPathDrawnOnceAsOnOneThread();
 }
 
-TEST_F(SpriteWorkersTest, APathInAWorkersHandsCountsAsClaimed) {
-    // A frame asking for a path a worker has just taken was still early, not late.
-    std::mutex gate;
+// "Held/N" is drawn only once released: it keeps a worker busy while a test looks on.
+struct HeldSprites {
+    std::mutex mutex;
     std::condition_variable changed;
     bool entered = false, released = false;
-    SpriteProvider::RegisterPrefix("Held/", [&](std::string_view) {
-        std::unique_lock lock(gate);
-        entered = true;
+
+    HeldSprites() {
+        SpriteProvider::RegisterPrefix("Held/", [this](std::string_view) {
+            std::unique_lock lock(mutex);
+            entered = true;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released; });
+            return std::optional<SpriteArt>(SpriteArt{PixelImage(2, 2), 100, {0.5f, 0.5f}, {}});
+        });
+    }
+    void WaitUntilEntered() {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this] { return entered; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
         changed.notify_all();
-        changed.wait(lock, [&] { return released; });
-        return std::optional<SpriteArt>(SpriteArt{PixelImage(2, 2), 100, {0.5f, 0.5f}, {}});
-    });
+    }
+};
+
+TEST_F(SpriteWorkersTest, APathInAWorkersHandsCountsAsClaimed) {
+    // A frame asking for a path a worker has just taken was still early, not late.
+    HeldSprites held;
     SpriteWorkers::SetThreads(1);
     SpriteWorkers::DrawInBackground({"Held/1"});
-    {
-        std::unique_lock lock(gate);
-        changed.wait(lock, [&] { return entered; });
-    }
+    held.WaitUntilEntered();
     EXPECT_TRUE(SpriteWorkers::Claim("Held/1"));
     EXPECT_FALSE(SpriteWorkers::Claim("Held/2")) << "never queued";
-    {
-        const std::lock_guard lock(gate);
-        released = true;
-    }
-    changed.notify_all();
+    held.Release();
     SpriteWorkers::Wait();
     EXPECT_NE(SpriteProvider::Find("Held/1"), nullptr);
+}
+
+TEST_F(SpriteWorkersTest, AFrameAskingForABackgroundPathSendsEveryWorkerToThePathsAfterIt) {
+    // One worker of two may draw the background; it is held. A frame takes "Next/5": the paths
+    // after it are drawn next, by the other worker, while the first is still held.
+    HeldSprites held;
+    std::vector<std::string> order;
+    SpriteProvider::RegisterPrefix("Next/", [&](std::string_view path) {
+        const std::lock_guard lock(held.mutex);
+        order.emplace_back(path);
+        held.changed.notify_all();
+        return std::optional<SpriteArt>(SpriteArt{PixelImage(2, 2), 100, {0.5f, 0.5f}, {}});
+    });
+    SpriteWorkers::SetThreads(2);
+    std::vector<std::string> queued{"Held/1"};
+    for (int n = 0; n < 8; ++n) queued.push_back("Next/" + std::to_string(n));
+    SpriteWorkers::DrawInBackground(queued);
+    held.WaitUntilEntered();
+    ASSERT_TRUE(SpriteWorkers::Claim("Next/5"));
+    {
+        // A bound on the wait only, so a fault shows as a failure rather than a hang.
+        std::unique_lock lock(held.mutex);
+        EXPECT_TRUE(held.changed.wait_for(lock, std::chrono::seconds(20), [&] { return order.size() >= 2; }))
+            << "no worker drew while the other was held";
+    }
+    held.Release();
+    SpriteWorkers::Wait();
+    const std::vector<std::string> expected{"Next/6", "Next/7", "Next/0", "Next/1", "Next/2", "Next/3", "Next/4"};
+    EXPECT_EQ(order, expected) << "Next/5 was the frame's to draw";
 }
 
 TEST_F(SpriteWorkersTest, ClearingTheCacheDropsTheQueue) {
