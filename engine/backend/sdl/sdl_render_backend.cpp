@@ -320,6 +320,24 @@ void SdlRenderBackend::Render(const DrawList& list) {
     Evict();
 }
 
+void SdlRenderBackend::Prepare(const DrawList& list) {
+    // Look-up passes, each a frame of its own: a mesh seen in one is pictured in the next, at most
+    // a few a pass, so passes repeat while they still picture meshes.
+    constexpr int kMostPasses = 8;
+    SDL_SetRenderTarget(_renderer, _target);
+    _drawing = false;
+    bool pictured = false;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        ++_frame;
+        _picturedThisFrame = 0;
+        for (const DrawCommand& command : list.Commands()) Draw(list, command);
+        pictured = pictured || _picturedThisFrame > 0;
+        if (pass > 0 && _picturedThisFrame == 0) break;
+    }
+    // A mesh drawn from a picture now may look other than the last frame drawn here showed it.
+    if (pictured) _tracker.Invalidate();
+}
+
 void SdlRenderBackend::Draw(const DrawList& list, const DrawCommand& command) {
     if (command.kind == DrawCommand::Kind::Clear) {
         if (!_drawing) return;
