@@ -1,5 +1,7 @@
 #include "engine/render/pixel_blitter.h"
 
+#include <vector>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -85,16 +87,19 @@ __m128i BlendFourModulated(__m128i s, __m128i d, __m128i modulation) {
     return _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)), half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
 }
 
-// Four pixels a step; steps whose sources are all transparent are passed over.
-template <typename FourFn, typename PixelFn>
+// Four pixels a step; steps whose sources are all transparent are passed over, and with
+// `opaqueCopies` (no tint, full alpha: an opaque texel is the result) all opaque ones copied.
+template <bool opaqueCopies, typename FourFn, typename PixelFn>
 void BlendRowVector(const std::uint32_t* s, std::uint32_t* d, int count, FourFn four, PixelFn pixel) {
     const __m128i alphaBits = _mm_set1_epi32(static_cast<int>(kAlphaBits)), zero = _mm_setzero_si128();
     int x = 0;
     for (; x + 4 <= count; x += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(source, alphaBits), zero)) == 0xFFFF) continue;
+        const __m128i alpha = _mm_and_si128(source, alphaBits);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) continue;
         auto* at = reinterpret_cast<__m128i*>(d + x);
-        _mm_storeu_si128(at, four(source, _mm_loadu_si128(at)));
+        if (opaqueCopies && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, alphaBits)) == 0xFFFF) _mm_storeu_si128(at, source);
+        else _mm_storeu_si128(at, four(source, _mm_loadu_si128(at)));
     }
     BlendRowPlain(s + x, d + x, count - x, pixel);
 }
@@ -122,6 +127,22 @@ void FillRowPlain(std::uint32_t* row, int count, std::uint32_t keep, std::uint32
         ag = ((ag + (ag >> 8 & kLanes)) >> 8) & kLanes;
         row[x] = ag << 8 | rb;
     }
+}
+
+// `rows(row)` calls `row(source, target, count)` for each row; every pixel modulated.
+template <typename RowsFn>
+void BlendModulatedRows(std::uint32_t modulation, RowsFn rows) {
+    auto pixel = [modulation](std::uint32_t s, std::uint32_t d) { return BlendPixelModulated(s, d, modulation); };
+#if defined(__SSE2__)
+    const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(modulation)), _mm_setzero_si128());
+    auto four = [wide](__m128i s, __m128i d) { return BlendFourModulated(s, d, wide); };
+    if (modulation == PixelBlitter::kNoModulation)
+        rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<true>(s, d, n, four, pixel); });
+    else
+        rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<false>(s, d, n, four, pixel); });
+#else
+    rows([&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowPlain(s, d, n, pixel); });
+#endif
 }
 
 } // namespace
@@ -184,17 +205,49 @@ void PixelBlitter::BlendOverPlain(const BlitRows& rows, std::uint32_t modulation
 void PixelBlitter::BlendOver(const BlitRows& rows, std::uint32_t modulation) {
 #if defined(__SSE2__)
     if (modulation == kNoModulation) {
-        EachRow(rows, [](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, BlendFourUnmodulated, BlendPixelUnmodulated); });
+        EachRow(rows, [](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector<true>(s, d, n, BlendFourUnmodulated, BlendPixelUnmodulated); });
         return;
     }
     if (modulation >> 24 == 0) return;
-    const __m128i wide = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(modulation)), _mm_setzero_si128());
-    auto four = [wide](__m128i s, __m128i d) { return BlendFourModulated(s, d, wide); };
-    auto pixel = [modulation](std::uint32_t s, std::uint32_t d) { return BlendPixelModulated(s, d, modulation); };
-    EachRow(rows, [&](const std::uint32_t* s, std::uint32_t* d, int n) { BlendRowVector(s, d, n, four, pixel); });
+    BlendModulatedRows(modulation, [&](auto row) { EachRow(rows, row); });
 #else
     BlendOverPlain(rows, modulation);
 #endif
+}
+
+namespace {
+
+// `row(texels, target, count)` for each target row of `onto` left by the cut, with the texels
+// its pixels show gathered in order.
+template <typename RowFn>
+void EachStretchedRow(const ArgbSource& source, const Stretch& stretch, const ArgbTarget& target, const PixelRect& clip, RowFn row) {
+    const PixelRect cut = stretch.onto.Intersect({0, 0, target.width, target.height}).Intersect(clip);
+    if (cut.IsEmpty() || stretch.window.IsEmpty()) return;
+    // Which texel each pixel of `onto` shows, whatever is cut away.
+    const auto texels = [](int from, int to, int texelFrom, int texelTo, int cutFrom, int cutTo) {
+        const std::int64_t step = (static_cast<std::int64_t>(texelTo - texelFrom) << 16) / (to - from);
+        std::vector<int> at(static_cast<std::size_t>(cutTo - cutFrom));
+        for (int p = cutFrom; p < cutTo; ++p)
+            at[static_cast<std::size_t>(p - cutFrom)] = texelFrom + static_cast<int>((step / 2 + (p - from) * step) >> 16);
+        return at;
+    };
+    const PixelRect &w = stretch.window, &o = stretch.onto;
+    const std::vector<int> columns = texels(o.x0, o.x1, w.x0, w.x1, cut.x0, cut.x1), rows = texels(o.y0, o.y1, w.y0, w.y1, cut.y0, cut.y1);
+    const int width = cut.x1 - cut.x0;
+    std::vector<std::uint32_t> gathered(static_cast<std::size_t>(width));
+    for (int y = cut.y0; y < cut.y1; ++y) {
+        const int from = rows[static_cast<std::size_t>(y - cut.y0)];
+        const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
+        for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
+        row(gathered.data(), reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0, width);
+    }
+}
+
+} // namespace
+
+void PixelBlitter::BlendScaled(const ArgbSource& source, const Stretch& stretch, const ArgbTarget& target, const PixelRect& clip, std::uint32_t modulation) {
+    if (modulation >> 24 == 0) return;
+    BlendModulatedRows(modulation, [&](auto row) { EachStretchedRow(source, stretch, target, clip, row); });
 }
 
 } // namespace engine

@@ -30,6 +30,12 @@ struct ArgbTarget {
     int width = 0, height = 0;
 };
 
+// `window` (source texels, inside the source) stretched over the target pixels of `onto`, as
+// SDL's scaled copies pick texels: in 16.16 steps of window / onto from half a step in.
+struct Stretch {
+    PixelRect window, onto;
+};
+
 class PixelBlitter {
 public:
     // The rows of `window` (in the source) copied with its corner at (x, y) of the target, cut to
@@ -40,6 +46,10 @@ public:
     static void BlendOver(const BlitRows& rows, std::uint32_t modulation);
     // One pixel at a time: processors without the vector path.
     static void BlendOverPlain(const BlitRows& rows, std::uint32_t modulation);
+    // A stretched copy, cut to the target and `clip` (which texel a pixel shows depends on the
+    // stretch alone, so a copy drawn in parts is the copy drawn whole). Blended as SDL's scaled
+    // copies blend, every product over 255 (kNoModulation: by white).
+    static void BlendScaled(const ArgbSource& source, const Stretch& stretch, const ArgbTarget& target, const PixelRect& clip, std::uint32_t modulation);
     // One colour (ARGB, straight alpha) over the target's rows, each channel rounded:
     // (c * a + d * (255 - a)) / 255, the result's alpha likewise with c = 255.
     static void FillOver(const ArgbTarget& rows, std::uint32_t colour);

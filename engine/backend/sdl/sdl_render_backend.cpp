@@ -25,13 +25,17 @@ constexpr std::uint64_t kEvictEveryFrames = 60;
 // on texts make a texture per frame).
 constexpr std::size_t kMostTextTextures = 2048;
 constexpr int kMostScaledVariants = 8;
+// A sprite that was changing size gets a scaled copy once a size held this long (at rest).
+constexpr std::uint64_t kFramesHeldBeforeCopy = 10;
 constexpr int kLargestScaledSide = 4096;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
 constexpr std::uint32_t kMostCachedMeshVertices = 64;
 constexpr std::size_t kMostCachedMeshes = 256;
-// Pictures made in one frame at most: a screen full of new panels spreads them over frames.
+// Pictures made in one frame at most, and their pixels past the first: a screen full of new
+// panels, or a large window, spreads them over frames.
 constexpr int kMostMeshPicturesPerFrame = 6;
+constexpr long long kMostPicturePixelsPerFrame = 200'000;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -168,9 +172,25 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     const ScaledKey key{sprite->Id(), width, height};
     if (auto it = _scaled.find(key); it != _scaled.end()) {
         it->second.lastFrame = _frame;
+        // Every command drawing it changes with it, not only the one it was made for.
+        _picturedNow = _picturedNow || it->second.madeFrame == _frame;
         return it->second.texture ? &it->second : nullptr;
     }
     if (width <= 0 || height <= 0 || width > kLargestScaledSide || height > kLargestScaledSide) return nullptr;
+    if (WritesPixels()) {
+        // A sprite that had another new size in the frame before is changing size (a popup
+        // growing, overshooting): stretched while drawing until a size holds for a while. A
+        // first size is copied at once. Copies are made while looking up only.
+        FrameRun& run = _scaledSeen[key];
+        if (run.last == 0 || run.last + 1 < _frame) run.first = _frame;
+        run.last = _frame;
+        const bool held = _frame - run.first >= kFramesHeldBeforeCopy;
+        const auto last = _newSizeFrame.find(sprite->Id());
+        const bool changing = last != _newSizeFrame.end() && last->second + 1 == _frame;
+        _newSizeFrame[sprite->Id()] = _frame;
+        if (_drawing || (changing && !held)) return nullptr;
+        _scaledSeen.erase(key);
+    }
     int& variants = _scaledVariants[sprite->Id()];
     if (variants >= kMostScaledVariants) return nullptr; // a size that keeps changing: scale while drawing
     ++variants;
@@ -178,6 +198,8 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const 
     cached.width = width;
     cached.height = height;
     cached.lastFrame = _frame;
+    cached.madeFrame = _frame;
+    _picturedNow = true;
     cached.sprite = sprite;
     sprite->ReadPixels([&](const PixelImage& pixels) {
         if (!pixels.HasPixels()) return;
@@ -225,6 +247,8 @@ void SdlRenderBackend::Evict() {
         }
     }
     std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
+    std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second.last > kEvictEveryFrames; });
+    std::erase_if(_newSizeFrame, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second, textAge)) {
@@ -273,6 +297,7 @@ bool SdlRenderBackend::CoversScreen(const DrawList& list, const DrawCommand& com
 void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     _picturedThisFrame = 0;
+    _picturedPixels = 0;
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen. A frame painted
@@ -306,6 +331,7 @@ void SdlRenderBackend::Render(const DrawList& list) {
         for (std::size_t i = first; i < commands.size(); ++i) {
             SetClip(commands[i].clip, std::nullopt);
             Draw(list, commands[i]);
+
         }
     } else {
         for (const PixelRect& area : damage.areas)
@@ -379,8 +405,11 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     // would cut 85.9999 to 85 and scale).
     const bool atItsSize = quad.angleDegrees == 0 && flip == 0 && std::abs(dst.w - static_cast<float>(src.w)) <= 0.01f &&
                            std::abs(dst.h - static_cast<float>(src.h)) <= 0.01f;
+    // Stretched by our own copy (clipped, it samples as drawn whole).
+    const bool stretches = !atItsSize && quad.angleDegrees == 0 && flip == 0 && mode == BlendMode::Alpha && WritesPixels() && src.x >= 0 &&
+                           src.y >= 0 && src.x + src.w <= cached->width && src.y + src.h <= cached->height;
     if (!_drawing) {
-        const bool copied = (_shortcuts && cached->uniform && quad.angleDegrees == 0) || (oneToOne && (!scales || scaledCopy)) || atItsSize;
+        const bool copied = (_shortcuts && cached->uniform && quad.angleDegrees == 0) || (oneToOne && (!scales || scaledCopy)) || atItsSize || stretches;
         _clipUnsafe = !copied;
         return;
     }
@@ -409,6 +438,10 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const SDL_Rect at{Round(dst.x), Round(dst.y), src.w, src.h};
     const bool covers = Covers(*cached, c, mode) && quad.angleDegrees == 0;
     if (atItsSize && !covers && mode == BlendMode::Alpha && BlendDirect(*cached, src, at.x, at.y, c)) return;
+    if (stretches) {
+        _stretches.assign({Stretch{{src.x, src.y, src.x + src.w, src.y + src.h}, {Round(dst.x), Round(dst.y), Round(dst.x + dst.w), Round(dst.y + dst.h)}}});
+        if (StretchDirect(*cached, _stretches, c)) return;
+    }
     SDL_SetTextureColorMod(cached->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(cached->texture, c.a);
     SDL_SetTextureBlendMode(cached->texture, covers ? SDL_BLENDMODE_NONE : blend);
@@ -460,6 +493,67 @@ bool SdlRenderBackend::BlendDirect(const CachedTexture& cached, const SDL_Rect& 
     return true;
 }
 
+bool SdlRenderBackend::StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color c) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return false; // not a readable texture
+    const ArgbSource source{static_cast<const std::uint32_t*>(pixels), pitch, cached.width, cached.height};
+    const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
+    SDL_RenderFlush(_renderer); // what the renderer queued lies below
+    const std::uint32_t modulation = static_cast<std::uint32_t>(c.a) << 24 | Rgb(c);
+    for (const Stretch& stretch : stretches) PixelBlitter::BlendScaled(source, stretch, target, ScreenClip(), modulation);
+    SDL_UnlockTexture(cached.texture);
+    return true;
+}
+
+bool SdlRenderBackend::MeshAsStretches(const CachedTexture& cached) {
+    _stretches.clear();
+    if (_indices.size() % 6 != 0 || _vertices.empty()) return false;
+    const SDL_Color colour = _vertices.front().color;
+    for (const SDL_Vertex& v : _vertices)
+        if (v.color.r != colour.r || v.color.g != colour.g || v.color.b != colour.b || v.color.a != colour.a) return false;
+    for (std::size_t q = 0; q < _indices.size(); q += 6) {
+        const int* corner = &_indices[q];
+        for (int k = 0; k < 6; ++k)
+            if (corner[k] < 0 || static_cast<std::size_t>(corner[k]) >= _vertices.size()) return false;
+        float x0 = _vertices[static_cast<std::size_t>(corner[0])].position.x, y0 = _vertices[static_cast<std::size_t>(corner[0])].position.y;
+        float x1 = x0, y1 = y0;
+        for (int k = 1; k < 6; ++k) {
+            const SDL_FPoint& p = _vertices[static_cast<std::size_t>(corner[k])].position;
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        // Each triangle holds three of the rectangle's corners (bit 0: right, bit 1: bottom) with
+        // the texture's corners on them; the two leave out opposite corners.
+        float u[2] = {-1, -1}, v[2] = {-1, -1};
+        int missing[2] = {0, 0};
+        for (int t = 0; t < 2; ++t) {
+            int corners = 0;
+            for (int k = 0; k < 3; ++k) {
+                const SDL_Vertex& p = _vertices[static_cast<std::size_t>(corner[t * 3 + k])];
+                const bool left = p.position.x == x0, right = p.position.x == x1, top = p.position.y == y0, bottom = p.position.y == y1;
+                if (!(left || right) || !(top || bottom)) return false;
+                const int side = right ? 1 : 0, end = bottom ? 1 : 0;
+                if ((u[side] >= 0 && u[side] != p.tex_coord.x) || (v[end] >= 0 && v[end] != p.tex_coord.y)) return false;
+                u[side] = p.tex_coord.x;
+                v[end] = p.tex_coord.y;
+                corners |= 1 << (side | end << 1);
+            }
+            if (__builtin_popcount(static_cast<unsigned>(corners)) != 3) return false;
+            missing[t] = __builtin_ctz(~static_cast<unsigned>(corners) & 0xF);
+        }
+        if ((missing[0] ^ missing[1]) != 3 || u[0] > u[1] || v[0] > v[1]) return false; // not the whole rectangle, or mirrored
+        const PixelRect onto{Round(x0), Round(y0), Round(x1), Round(y1)};
+        if (onto.IsEmpty()) continue;
+        const auto w = static_cast<float>(cached.width), h = static_cast<float>(cached.height);
+        PixelRect window{Round(u[0] * w), Round(v[0] * h), Round(u[1] * w), Round(v[1] * h)};
+        window.x1 = std::max(window.x1, window.x0 + 1); // a stretched line of texels
+        window.y1 = std::max(window.y1, window.y0 + 1);
+        if (window.x0 < 0 || window.y0 < 0 || window.x1 > cached.width || window.y1 > cached.height) return false;
+        _stretches.push_back({window, onto});
+    }
+    return true;
+}
+
 void SdlRenderBackend::FillTranslucent(const SDL_Rect& area, SDL_Color c) {
     const PixelRect clip = ScreenClip();
     SDL_Rect bounds{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
@@ -499,6 +593,10 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
     if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
+    // Rectangles (a sliced window growing) stretched by our own copies.
+    if (cached && command.blend == BlendMode::Alpha && WritesPixels() && MeshAsStretches(*cached) &&
+        (!_drawing || StretchDirect(*cached, _stretches, _vertices.front().color)))
+        return;
     if (!_drawing) {
         // The renderer draws rectangles among the triangles as (scaled) copies.
         _clipUnsafe = true;
@@ -543,47 +641,67 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
         // Drawn as it comes the first time; pictured once it is seen again.
         auto [seen, fresh] = _meshesSeen.try_emplace(_meshKey, _frame);
         // Made only while looking up, so never in the middle of drawing an area.
-        if (_drawing || fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || _picturedThisFrame >= kMostMeshPicturesPerFrame) {
+        const long long pixels = static_cast<long long>(width) * height;
+        const bool busy = _picturedThisFrame >= kMostMeshPicturesPerFrame || (_picturedThisFrame > 0 && _picturedPixels + pixels > kMostPicturePixelsPerFrame);
+        if (_drawing || fresh || seen->second == _frame || _meshes.size() >= kMostCachedMeshes || busy) {
             seen->second = _frame;
             return false;
         }
-        SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (!picture) return false;
-        std::vector<SDL_Vertex> local = _vertices;
-        for (SDL_Vertex& v : local) {
-            v.position.x -= x0;
-            v.position.y -= y0;
-            v.color = {255, 255, 255, 255};
-        }
-        SDL_SetRenderTarget(_renderer, picture);
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-        SDL_RenderClear(_renderer);
-        // The texels themselves, alpha and all: the copy blends them later.
-        SDL_SetTextureColorMod(source.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(source.texture, 255);
-        SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-        SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
-        SDL_SetRenderTarget(_renderer, _target);
         CachedTexture entry;
-        entry.texture = picture;
+        entry.texture = Picture(source, x0, y0, width, height);
+        if (!entry.texture) return false;
         entry.width = width;
         entry.height = height;
+        entry.madeFrame = _frame;
         found = _meshes.emplace(_meshKey, entry).first;
         ++_picturedThisFrame;
-        _picturedNow = true;
+        _picturedPixels += pixels;
         _meshesSeen.erase(_meshKey);
     }
     CachedTexture& picture = found->second;
     picture.lastFrame = _frame;
+    // Every mesh of this shape is drawn from it now, not only the one it was made for.
+    _picturedNow = _picturedNow || picture.madeFrame == _frame;
     if (!_drawing) return true;
+    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), width, height};
+    const bool covers = Covers(picture, colour, BlendMode::Alpha);
+    if (!covers && BlendDirect(picture, {0, 0, width, height}, at.x, at.y, colour)) return true;
     SDL_SetTextureColorMod(picture.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(picture.texture, colour.a);
-    SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
-    const SDL_Rect at{static_cast<int>(x0), static_cast<int>(y0), width, height};
+    SDL_SetTextureBlendMode(picture.texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(_renderer, picture.texture, nullptr, &at);
     return true;
+}
+
+SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    std::vector<SDL_Vertex> local = _vertices;
+    for (SDL_Vertex& v : local) {
+        v.position.x -= x0;
+        v.position.y -= y0;
+        v.color = {255, 255, 255, 255};
+    }
+    SDL_SetRenderTarget(_renderer, picture);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    // The texels themselves, alpha and all: the copy blends them later.
+    SDL_SetTextureColorMod(source.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source.texture, 255);
+    SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
+    // Read back into a texture our own copies can read.
+    SDL_Surface* pixels = WritesPixels() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    const bool read = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
+    SDL_SetRenderTarget(_renderer, _target);
+    if (SDL_Texture* readable = read ? TextureFromSurface(_renderer, pixels, true) : nullptr) {
+        SDL_DestroyTexture(picture);
+        picture = readable;
+    }
+    SDL_FreeSurface(pixels);
+    return picture;
 }
 
 // ---- Window and pixels --------------------------------------------------------------------

@@ -19,6 +19,7 @@
 
 #include "engine/backend/sdl/sdl_fonts.h"
 #include "engine/render/damage_tracker.h"
+#include "engine/render/pixel_blitter.h"
 #include "engine/render/render_backend.h"
 #include "engine/render/rect.h"
 
@@ -72,6 +73,7 @@ private:
         bool opaque = false;                // every pixel's alpha is full
         bool uniform = false;               // every pixel is `colour`
         std::uint32_t colour = 0;           // ARGB
+        std::uint64_t madeFrame = 0;        // scaled copies and mesh pictures: made in this frame
     };
     // A text run rasterised in one colour (the fast path draws it without colour modulation).
     struct TextKey {
@@ -104,6 +106,17 @@ private:
     // A blended copy of `window` at (x, y), one to one, written straight into `_screen`; false
     // when it is the renderer's to draw.
     bool BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color colour);
+    // Our own copies and fills may write into `_screen`.
+    bool WritesPixels() const { return _shortcuts && _screen && _software; }
+    // Source windows of `cached` stretched over screen rectangles, nearest texel, written
+    // straight into `_screen` (clipped, each pixel as drawn whole); false when not readable.
+    bool StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color colour);
+    // The mesh in `_vertices` / `_indices` as textured rectangles along the screen's axes (two
+    // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
+    bool MeshAsStretches(const CachedTexture& cached);
+    // The picture of the mesh in `_vertices` / `_indices` with its corner at (x0, y0), drawn by
+    // the renderer (readable by our own copies when they write the screen); null on failure.
+    SDL_Texture* Picture(const CachedTexture& source, float x0, float y0, int width, int height);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -125,13 +138,19 @@ private:
     DamageTracker _tracker;
     bool _partial = true;
     bool _drawing = true;
-    bool _picturedNow = false; // a mesh got its picture in this lookup
+    bool _picturedNow = false; // the command is drawn from a copy or picture made this frame
     bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
     std::vector<std::size_t> _drawnWhole; // such commands of this frame
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
     std::unordered_map<std::uint64_t, int> _scaledVariants; // per sprite
+    struct FrameRun {
+        std::uint64_t first = 0, last = 0;
+    };
+    std::unordered_map<ScaledKey, FrameRun, ScaledKeyHash> _scaledSeen; // sizes stretched: the frames drawn at in a row
+    std::unordered_map<std::uint64_t, std::uint64_t> _newSizeFrame;           // per sprite: last frame with a size it had no copy of
+    std::vector<Stretch> _stretches; // scratch
     std::uint64_t _frame = 0;
     bool _software = false;
     bool _shortcuts = true;
@@ -150,6 +169,7 @@ private:
     std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
     MeshKey _meshKey; // scratch
     int _picturedThisFrame = 0;
+    long long _picturedPixels = 0; // this frame's
 };
 
 } // namespace engine

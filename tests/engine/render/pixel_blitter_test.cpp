@@ -26,6 +26,7 @@ struct BlitCase {
     std::optional<PixelRect> clip;
     SDL_Color modulation;
     Texels texels = Texels::Random;
+    int toWidth = 0, toHeight = 0; // stretched to this size (0: the window's own)
 };
 
 // Random texels with plenty of both alpha ends (SDL treats 0 and 255 apart).
@@ -52,8 +53,9 @@ protected:
         if (_screen) SDL_FreeSurface(_screen);
     }
 
-    // Draws the case with SDL and with both of the blitter's paths from the same screen;
-    // returns how many pixels of each path differ from SDL's.
+    // Draws the case with SDL and with both of the blitter's paths from the same screen (a
+    // stretched case: whole, and in two parts split by the clip); returns how many pixels of each
+    // differ from SDL's.
     std::pair<int, int> Compare(const BlitCase& c, std::uint32_t seed) {
         std::mt19937 random(seed);
         std::vector<std::uint32_t> texels = BlitTexels(random, c.width * c.height, c.texels);
@@ -78,7 +80,8 @@ protected:
             SDL_RenderSetClipRect(_renderer, nullptr);
         }
         const SDL_Rect from{c.window.x0, c.window.y0, c.window.x1 - c.window.x0, c.window.y1 - c.window.y0};
-        const SDL_Rect to{c.x, c.y, from.w, from.h};
+        const bool stretched = c.toWidth > 0;
+        const SDL_Rect to{c.x, c.y, stretched ? c.toWidth : from.w, stretched ? c.toHeight : from.h};
         SDL_RenderCopy(_renderer, texture, &from, &to);
         SDL_RenderFlush(_renderer);
         SDL_DestroyTexture(texture);
@@ -87,8 +90,18 @@ protected:
                                          static_cast<std::uint32_t>(c.modulation.g) << 8 | c.modulation.b;
         const ArgbSource src{texels.data(), c.width * 4, c.width, c.height};
         const PixelRect clip = c.clip.value_or(PixelRect{0, 0, kBlitScreenW, kBlitScreenH});
-        PixelBlitter::BlendOver(PixelBlitter::Cut(src, c.window, {vector.data(), _screen->pitch, kBlitScreenW, kBlitScreenH}, c.x, c.y, clip), modulation);
-        PixelBlitter::BlendOverPlain(PixelBlitter::Cut(src, c.window, {plain.data(), _screen->pitch, kBlitScreenW, kBlitScreenH}, c.x, c.y, clip), modulation);
+        const ArgbTarget vectorScreen{vector.data(), _screen->pitch, kBlitScreenW, kBlitScreenH}, plainScreen{plain.data(), _screen->pitch, kBlitScreenW, kBlitScreenH};
+        if (stretched) {
+            const PixelRect onto{to.x, to.y, to.x + to.w, to.y + to.h};
+            const Stretch stretch{c.window, onto};
+            PixelBlitter::BlendScaled(src, stretch, vectorScreen, clip, modulation);
+            const int middle = (clip.y0 + clip.y1) / 2;
+            PixelBlitter::BlendScaled(src, stretch, plainScreen, {clip.x0, clip.y0, clip.x1, middle}, modulation);
+            PixelBlitter::BlendScaled(src, stretch, plainScreen, {clip.x0, middle, clip.x1, clip.y1}, modulation);
+        } else {
+            PixelBlitter::BlendOver(PixelBlitter::Cut(src, c.window, vectorScreen, c.x, c.y, clip), modulation);
+            PixelBlitter::BlendOverPlain(PixelBlitter::Cut(src, c.window, plainScreen, c.x, c.y, clip), modulation);
+        }
         int vectorDiffers = 0, plainDiffers = 0;
         for (int y = 0; y < kBlitScreenH; ++y)
             for (int x = 0; x < kBlitScreenW; ++x) {
@@ -149,6 +162,52 @@ TEST_F(PixelBlitterTest, MatchesSdlsCopyForRandomColoursAndPlaces) {
         const auto [vector, plain] = Compare(c, random());
         EXPECT_EQ(vector, 0) << c.name;
         EXPECT_EQ(plain, 0) << c.name;
+    }
+}
+
+// Stretched by any factor: SDL's bytes, whole and in parts. (Cut by a clip or an edge, SDL picks
+// the texels of what is left anew.)
+TEST_F(PixelBlitterTest, StretchedCopiesMatchSdlsScaledCopy) {
+    const SDL_Color none{255, 255, 255, 255};
+    const std::vector<BlitCase> cases = {
+        {"twice as large", 9, 7, {0, 0, 9, 7}, 3, 2, std::nullopt, none, Texels::Random, 18, 14},
+        {"three times as wide", 7, 7, {0, 0, 7, 7}, 1, 5, std::nullopt, {200, 90, 30, 180}, Texels::Random, 21, 7},
+        {"half the size", 30, 20, {0, 0, 30, 20}, 4, 4, std::nullopt, none, Texels::Random, 15, 10},
+        {"part of the source, doubled", 20, 14, {5, 3, 15, 11}, 2, 2, std::nullopt, {255, 255, 255, 128}, Texels::Random, 20, 16},
+        {"opaque, doubled", 9, 7, {0, 0, 9, 7}, 3, 2, std::nullopt, none, Texels::Opaque, 18, 14},
+        {"eight texels over seven pixels", 8, 9, {0, 0, 8, 9}, 1, 1, std::nullopt, none, Texels::Random, 7, 11},
+        {"a little larger", 17, 11, {0, 0, 17, 11}, 2, 3, std::nullopt, {255, 128, 255, 200}, Texels::Random, 31, 25},
+        {"a little smaller", 30, 25, {0, 0, 30, 25}, 5, 1, std::nullopt, none, Texels::Random, 29, 22},
+        {"part, squeezed", 30, 25, {3, 4, 27, 21}, 0, 0, std::nullopt, none, Texels::Random, 13, 28},
+    };
+    std::uint32_t seed = 100;
+    for (const BlitCase& c : cases) {
+        const auto [whole, parts] = Compare(c, seed++);
+        EXPECT_EQ(whole, 0) << c.name << ": pixels drawn otherwise than SDL";
+        EXPECT_EQ(parts, 0) << c.name << ": pixels drawn in parts otherwise than SDL";
+    }
+}
+
+// Any stretch: drawn in parts, whatever the cut, it is the copy drawn whole.
+TEST(PixelBlitterStretch, DrawnInPartsIsDrawnWhole) {
+    std::mt19937 random(7);
+    constexpr int kW = 64, kH = 48;
+    for (int round = 0; round < 40; ++round) {
+        const int width = 1 + static_cast<int>(random() % 25), height = 1 + static_cast<int>(random() % 25);
+        std::vector<std::uint32_t> texels = BlitTexels(random, width * height, Texels::Random);
+        const ArgbSource source{texels.data(), width * 4, width, height};
+        const PixelRect onto{static_cast<int>(random() % 40) - 10, static_cast<int>(random() % 30) - 10, 0, 0};
+        const PixelRect to{onto.x0, onto.y0, onto.x0 + 1 + static_cast<int>(random() % 60), onto.y0 + 1 + static_cast<int>(random() % 45)};
+        std::vector<std::uint32_t> whole(kW * kH);
+        for (auto& p : whole) p = random();
+        std::vector<std::uint32_t> parts = whole;
+        const std::uint32_t modulation = random() | 0x01000000u;
+        const Stretch stretch = Stretch{{0, 0, width, height}, to};
+        PixelBlitter::BlendScaled(source, stretch, {whole.data(), kW * 4, kW, kH}, {0, 0, kW, kH}, modulation);
+        const int cutX = static_cast<int>(random() % kW), cutY = static_cast<int>(random() % kH);
+        for (const PixelRect& part : {PixelRect{0, 0, cutX, cutY}, PixelRect{cutX, 0, kW, cutY}, PixelRect{0, cutY, cutX, kH}, PixelRect{cutX, cutY, kW, kH}})
+            PixelBlitter::BlendScaled(source, stretch, {parts.data(), kW * 4, kW, kH}, part, modulation);
+        EXPECT_EQ(parts, whole) << "round " << round;
     }
 }
 
