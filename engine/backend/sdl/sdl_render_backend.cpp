@@ -347,21 +347,21 @@ void SdlRenderBackend::Render(const DrawList& list) {
 }
 
 void SdlRenderBackend::Prepare(const DrawList& list) {
-    // Look-up passes, each a frame of its own: a mesh seen in one is pictured in the next, at most
-    // a few a pass, so passes repeat while they still picture meshes.
+    // Look-up passes, each a frame of its own: a mesh seen in one is pictured in the next, a few
+    // a pass, so passes repeat while they still picture meshes.
     constexpr int kMostPasses = 8;
     SDL_SetRenderTarget(_renderer, _target);
     _drawing = false;
-    bool pictured = false;
     for (int pass = 0; pass < kMostPasses; ++pass) {
         ++_frame;
         _picturedThisFrame = 0;
+        _picturedPixels = 0;
         for (const DrawCommand& command : list.Commands()) Draw(list, command);
-        pictured = pictured || _picturedThisFrame > 0;
         if (pass > 0 && _picturedThisFrame == 0) break;
     }
-    // A mesh drawn from a picture now may look other than the last frame drawn here showed it.
-    if (pictured) _tracker.Invalidate();
+    // What is drawn from copies and pictures made here may look other than the last frame drawn
+    // showed it, and no command knows it was made for it: the next draw is whole.
+    _tracker.Invalidate();
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const DrawCommand& command) {
