@@ -1,6 +1,7 @@
 // "Main" starts within its load: when the load returns, before any frame, the battle has its
-// first monster and the mercenaries the stage reaches are granted and stored by the whole-state
-// rewrite; the first frame then finds what the screen shows drawn and pictured.
+// first monster and its stage's battlefield, and the mercenaries the stage reaches are granted
+// and stored by the whole-state rewrite; the first frame then finds what the screen shows drawn
+// and pictured.
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "engine/backend/sdl/sdl_render_backend.h"
 #include "engine/render/sprite_provider.h"
+#include "engine/ui/image.h"
+#include "game/battle/battlefield_backdrop.h"
 #include "game/data/game_data_manager.h"
 #include "game/frame/enum_util.h"
 #include "tests/game/battle/main_battle_fixture.h"
@@ -61,6 +64,16 @@ TEST_F(MainLoadStartTest, TheBattleStartsAndItsGrantsAreStoredBeforeTheFirstFram
     EXPECT_FALSE(backend.LastDamage().whole) << "the load drew the screen the first frame shows";
     EXPECT_EQ(engine::SpriteProvider::LateDrawCount(), 0u);
     EXPECT_EQ(Stored(tag), 1);
+}
+
+TEST_F(MainLoadStartTest, AReturningPlayersBattlefieldIsTheOneTheLoadDraws) {
+    constexpr int kStage = 75;
+    _world = std::make_unique<MainBattleWorld>(1.0 / 60, MainBattleWorld::Screen::Headless, [] { Save().Stage = kStage; });
+    ASSERT_TRUE(_world->Status()) << _world->Status().Message();
+    const auto* image = engine::GameObject::Find("BattlefieldBackground")->GetComponent<engine::Image>();
+    ASSERT_TRUE(image && image->Sprite());
+    ASSERT_NE(BattlefieldBackdrop::BackgroundOf(kStage), BattlefieldBackdrop::BackgroundOf(1));
+    EXPECT_EQ(image->Sprite()->Path(), BattlefieldBackdrop::BackgroundOf(kStage)) << "shown before the first frame";
 }
 
 } // namespace
