@@ -34,8 +34,12 @@ constexpr std::uint32_t kMostCachedMeshVertices = 64;
 constexpr std::size_t kMostCachedMeshes = 256;
 // Pictures made in one frame at most, and their pixels past the first: a screen full of new
 // panels, or a large window, spreads them over frames.
-constexpr int kMostMeshPicturesPerFrame = 6;
+constexpr std::size_t kMostMeshPicturesPerFrame = 6;
 constexpr long long kMostPicturePixelsPerFrame = 200'000;
+// Opaque commands smaller than this are not looked for as covers of what is drawn before them.
+constexpr long long kSmallestOccluder = 20'000;
+// Pictures on the software screen are painted in frames that drew again at most this share.
+constexpr double kPaintWhenRedrawnShare = 0.25;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
@@ -100,6 +104,13 @@ std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
 }
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
+
+// The whole pixels inside `r`, a pixel in from each side: whatever way it is rounded when drawn,
+// a rectangle covers these.
+PixelRect Inside(const Rect& r) {
+    return {static_cast<int>(std::ceil(r.x)) + 1, static_cast<int>(std::ceil(r.y)) + 1, static_cast<int>(std::floor(r.x + r.width)) - 1,
+            static_cast<int>(std::floor(r.y + r.height)) - 1};
+}
 
 } // namespace
 
@@ -247,6 +258,7 @@ void SdlRenderBackend::Evict() {
         }
     }
     std::erase_if(_meshesSeen, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
+    std::erase_if(_clearCounts, [&](const auto& entry) { return _sprites.count(entry.first) == 0; });
     std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second.last > kEvictEveryFrames; });
     std::erase_if(_newSizeFrame, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
@@ -298,6 +310,8 @@ void SdlRenderBackend::Render(const DrawList& list) {
     ++_frame;
     _picturedThisFrame = 0;
     _picturedPixels = 0;
+    // Before the lookups, so a picture finished in an earlier frame is drawn from this one on.
+    KeepPaintedPictures();
     SDL_SetRenderTarget(_renderer, _target);
     const auto& commands = list.Commands();
     // What lies under the last opaque layer over the whole screen is never seen. A frame painted
@@ -309,7 +323,9 @@ void SdlRenderBackend::Render(const DrawList& list) {
             break;
         }
     const std::size_t first = _shortcuts && cover ? *cover : 0;
-    if (!_partial || !cover) _tracker.Invalidate();
+    // Tracked the same way when every frame is drawn whole: what the backend makes in a frame
+    // depends on how much of the list changed, never on how it is drawn.
+    if (!cover) _tracker.Invalidate();
     const DamageTracker::Damage& damage = _tracker.Track(list);
     const std::vector<PixelRect>& bounds = _tracker.Bounds();
     // Every command looks up (makes, keeps fresh) its textures and pictures in order, drawn or
@@ -319,37 +335,37 @@ void SdlRenderBackend::Render(const DrawList& list) {
     // other texels when clipped: an area cutting one grows to hold it.
     _drawing = false;
     _drawnWhole.clear();
+    _occluders.clear();
+    _unsafe.assign(commands.size(), false);
     for (std::size_t i = first; i < commands.size(); ++i) {
         _picturedNow = _clipUnsafe = false;
+        _opaqueNow = {};
         Draw(list, commands[i]);
         if (_picturedNow) _tracker.AddDirty(bounds[i]);
         if (_clipUnsafe) _drawnWhole.push_back(i);
+        _unsafe[i] = _clipUnsafe;
+        if (const PixelRect opaque = OnScreen(commands[i].clip, _opaqueNow); opaque.Area() >= kSmallestOccluder) _occluders.push_back({i, opaque});
     }
     _tracker.DrawWhole(_drawnWhole);
     _drawing = true;
-    if (damage.whole) {
-        for (std::size_t i = first; i < commands.size(); ++i) {
-            SetClip(commands[i].clip, std::nullopt);
-            Draw(list, commands[i]);
-
-        }
+    if (damage.whole || !_partial) {
+        for (std::size_t i = first; i < commands.size(); ++i) DrawVisible(list, i, std::nullopt);
     } else {
         for (const PixelRect& area : damage.areas)
             for (std::size_t i = first; i < commands.size(); ++i)
-                if (bounds[i].Meets(area)) {
-                    SetClip(commands[i].clip, area);
-                    Draw(list, commands[i]);
-                }
+                if (bounds[i].Meets(area)) DrawVisible(list, i, area);
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
+    if (!damage.whole && RedrawnShare(damage) <= kPaintWhenRedrawnShare) PaintPictures();
     Evict();
 }
 
 void SdlRenderBackend::Prepare(const DrawList& list) {
     // Look-up passes, each a frame of its own: a mesh seen in one is pictured in the next, a few
-    // a pass, so passes repeat while they still picture meshes.
-    constexpr int kMostPasses = 8;
+    // a pass (on the software screen painted and kept at once), so passes repeat while they
+    // still picture meshes.
+    constexpr int kMostPasses = 8, kMostPaintRounds = 64;
     SDL_SetRenderTarget(_renderer, _target);
     _drawing = false;
     for (int pass = 0; pass < kMostPasses; ++pass) {
@@ -357,11 +373,54 @@ void SdlRenderBackend::Prepare(const DrawList& list) {
         _picturedThisFrame = 0;
         _picturedPixels = 0;
         for (const DrawCommand& command : list.Commands()) Draw(list, command);
-        if (pass > 0 && _picturedThisFrame == 0) break;
+        const bool pictured = _picturedThisFrame > 0 || !_paintings.empty();
+        for (int round = 0; round < kMostPaintRounds && !_paintings.empty(); ++round) {
+            PaintPictures();
+            KeepPaintedPictures();
+        }
+        if (pass > 0 && !pictured) break;
     }
     // What is drawn from copies and pictures made here may look other than the last frame drawn
     // showed it, and no command knows it was made for it: the next draw is whole.
     _tracker.Invalidate();
+}
+
+PixelRect SdlRenderBackend::OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const {
+    PixelRect cut = area.Intersect(_tracker.Screen());
+    if (clip)
+        cut = cut.Intersect({static_cast<int>(std::ceil(clip->x)), static_cast<int>(std::ceil(clip->y)), static_cast<int>(std::floor(clip->x + clip->width)),
+                             static_cast<int>(std::floor(clip->y + clip->height))});
+    return cut.IsEmpty() ? PixelRect{} : cut;
+}
+
+void SdlRenderBackend::DrawVisible(const DrawList& list, std::size_t i, const std::optional<PixelRect>& area) {
+    const DrawCommand& command = list.Commands()[i];
+    const PixelRect region = area ? _tracker.Bounds()[i].Intersect(*area) : _tracker.Bounds()[i];
+    // An opaque command drawn later covers this one, wholly or in part.
+    const PixelRect* over = nullptr;
+    for (const Occluder& occluder : _occluders) {
+        if (occluder.command <= i || !occluder.area.Meets(region)) continue;
+        if (occluder.area.Intersect(region) == region) return;
+        if (!over || occluder.area.Area() > over->Area()) over = &occluder.area;
+    }
+    if (!over || _unsafe[i]) {
+        SetClip(command.clip, area);
+        return Draw(list, command);
+    }
+    // What the cover leaves: the bands above and below it, and beside it in between.
+    const PixelRect c = over->Intersect(region);
+    for (const PixelRect& part : {PixelRect{region.x0, region.y0, region.x1, c.y0}, PixelRect{region.x0, c.y1, region.x1, region.y1},
+                                  PixelRect{region.x0, c.y0, c.x0, c.y1}, PixelRect{c.x1, c.y0, region.x1, c.y1}})
+        if (!part.IsEmpty()) {
+            SetClip(command.clip, part);
+            Draw(list, command);
+        }
+}
+
+double SdlRenderBackend::RedrawnShare(const DamageTracker::Damage& damage) const {
+    long long pixels = 0;
+    for (const PixelRect& area : damage.areas) pixels += area.Area();
+    return static_cast<double>(pixels) / static_cast<double>(_tracker.Screen().Area());
 }
 
 void SdlRenderBackend::Draw(const DrawList& list, const DrawCommand& command) {
@@ -383,7 +442,10 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (c.a == 0) return;
     const SDL_FRect dst{quad.destination.x, quad.destination.y, quad.destination.width, quad.destination.height};
     if (texture.IsSolid()) {
-        if (!_drawing) return;
+        if (!_drawing) {
+            if (mode == BlendMode::Alpha && c.a == 255 && quad.angleDegrees == 0) _opaqueNow = Inside(quad.destination);
+            return;
+        }
         if (quad.angleDegrees != 0) return DrawSolidTurned(quad, mode);
         return Fill(quad.destination, c, mode);
     }
@@ -411,6 +473,8 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (!_drawing) {
         const bool copied = (_shortcuts && cached->uniform && quad.angleDegrees == 0) || (oneToOne && (!scales || scaledCopy)) || atItsSize || stretches;
         _clipUnsafe = !copied;
+        const bool opaque = (_shortcuts && cached->uniform && cached->colour >> 24 == 0xFF) || ((copied || stretches) && cached->opaque);
+        if (WritesPixels() && opaque && mode == BlendMode::Alpha && c.a == 255 && quad.angleDegrees == 0 && flip == 0) _opaqueNow = Inside(quad.destination);
         return;
     }
     if (texture.text) c.r = c.g = c.b = 255;
@@ -506,6 +570,40 @@ bool SdlRenderBackend::StretchDirect(const CachedTexture& cached, const std::vec
     return true;
 }
 
+PixelRect SdlRenderBackend::OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite) {
+    if (_vertices.front().color.a != 255 || !MeshAsStretches(cached)) return {};
+    auto [it, added] = _clearCounts.try_emplace(sprite);
+    std::vector<std::uint32_t>& counts = it->second;
+    const std::size_t w = static_cast<std::size_t>(cached.width) + 1;
+    if (added) {
+        // Texels short of full alpha above and left of each corner, summed.
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return {};
+        counts.assign(w * (static_cast<std::size_t>(cached.height) + 1), 0);
+        for (int y = 0; y < cached.height; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels) + static_cast<std::ptrdiff_t>(y) * pitch);
+            std::uint32_t run = 0;
+            for (int x = 0; x < cached.width; ++x) {
+                run += row[x] >> 24 != 0xFF;
+                counts[(static_cast<std::size_t>(y) + 1) * w + static_cast<std::size_t>(x) + 1] = counts[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x) + 1] + run;
+            }
+        }
+        SDL_UnlockTexture(cached.texture);
+    }
+    if (counts.empty()) return {};
+    const auto at = [&](int x, int y) { return counts[static_cast<std::size_t>(y) * w + static_cast<std::size_t>(x)]; };
+    PixelRect largest;
+    for (const Stretch& s : _stretches) {
+        const PixelRect& t = s.window;
+        if (at(t.x1, t.y1) + at(t.x0, t.y0) - at(t.x0, t.y1) - at(t.x1, t.y0) != 0) continue;
+        // Two pixels in: the renderer's smooth sampling mixes in the texels around the window.
+        const PixelRect inner{s.onto.x0 + 2, s.onto.y0 + 2, s.onto.x1 - 2, s.onto.y1 - 2};
+        if (inner.Area() > largest.Area()) largest = inner;
+    }
+    return largest;
+}
+
 bool SdlRenderBackend::MeshAsStretches(const CachedTexture& cached) {
     _stretches.clear();
     if (_indices.size() % 6 != 0 || _vertices.empty()) return false;
@@ -592,6 +690,7 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
         _vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
+    if (!_drawing && cached && command.texture.sprite && command.blend == BlendMode::Alpha && WritesPixels()) _opaqueNow = OpaqueStretch(*cached, command.texture.sprite->Id());
     if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
     // Rectangles (a sliced window growing) stretched by our own copies.
     if (cached && command.blend == BlendMode::Alpha && WritesPixels() && MeshAsStretches(*cached) &&
@@ -647,6 +746,13 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
             seen->second = _frame;
             return false;
         }
+        if (WritesPixels()) {
+            // Painted over the next frames; drawn as it comes until then.
+            const bool queued = std::any_of(_paintings.begin(), _paintings.end(), [&](const auto& p) { return p->key == _meshKey; });
+            if (!queued && _paintings.size() < kMostMeshPicturesPerFrame) StartPicture(source, x0, y0, width, height);
+            seen->second = _frame;
+            return false;
+        }
         CachedTexture entry;
         entry.texture = Picture(source, x0, y0, width, height);
         if (!entry.texture) return false;
@@ -673,15 +779,21 @@ bool SdlRenderBackend::DrawCachedMesh(const CachedTexture& source, const DrawCom
     return true;
 }
 
-SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
-    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!picture) return nullptr;
+std::vector<SDL_Vertex> SdlRenderBackend::PictureVertices(float x0, float y0) const {
+    // White, so any tint is the copy's modulation.
     std::vector<SDL_Vertex> local = _vertices;
     for (SDL_Vertex& v : local) {
         v.position.x -= x0;
         v.position.y -= y0;
         v.color = {255, 255, 255, 255};
     }
+    return local;
+}
+
+SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    SDL_Texture* picture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!picture) return nullptr;
+    const std::vector<SDL_Vertex> local = PictureVertices(x0, y0);
     SDL_SetRenderTarget(_renderer, picture);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
@@ -692,16 +804,74 @@ SDL_Texture* SdlRenderBackend::Picture(const CachedTexture& source, float x0, fl
     SDL_SetTextureAlphaMod(source.texture, 255);
     SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(_renderer, source.texture, local.data(), static_cast<int>(local.size()), _indices.data(), static_cast<int>(_indices.size()));
-    // Read back into a texture our own copies can read.
-    SDL_Surface* pixels = WritesPixels() ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
-    const bool read = pixels && SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch) == 0;
     SDL_SetRenderTarget(_renderer, _target);
-    if (SDL_Texture* readable = read ? TextureFromSurface(_renderer, pixels, true) : nullptr) {
-        SDL_DestroyTexture(picture);
-        picture = readable;
-    }
-    SDL_FreeSurface(pixels);
     return picture;
+}
+
+SdlRenderBackend::PictureInProgress::~PictureInProgress() {
+    if (texels) SDL_DestroyTexture(texels);
+    if (painter) SDL_DestroyRenderer(painter);
+    if (canvas) SDL_FreeSurface(canvas);
+}
+
+void SdlRenderBackend::StartPicture(const CachedTexture& source, float x0, float y0, int width, int height) {
+    if (_indices.size() % 3 != 0) return; // not a list of triangles
+    auto painting = std::make_unique<PictureInProgress>();
+    painting->key = _meshKey;
+    painting->vertices = PictureVertices(x0, y0);
+    painting->indices = _indices;
+    painting->canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888); // clear
+    painting->painter = painting->canvas ? SDL_CreateSoftwareRenderer(painting->canvas) : nullptr;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!painting->painter || SDL_LockTexture(source.texture, nullptr, &pixels, &pitch) != 0) return;
+    // The source again, in the painter: a texture belongs to one renderer.
+    painting->texels = SDL_CreateTexture(painting->painter, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, source.width, source.height);
+    const bool copied = painting->texels && SDL_UpdateTexture(painting->texels, nullptr, pixels, pitch) == 0;
+    SDL_UnlockTexture(source.texture);
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    if (!copied || SDL_GetTextureScaleMode(source.texture, &mode) != 0) return;
+    SDL_SetTextureScaleMode(painting->texels, mode);
+    SDL_SetTextureBlendMode(painting->texels, SDL_BLENDMODE_NONE);
+    _paintings.push_back(std::move(painting));
+}
+
+void SdlRenderBackend::PaintPictures() {
+    long long budget = kMostPicturePixelsPerFrame;
+    for (auto& painting : _paintings) {
+        PictureInProgress& p = *painting;
+        // A quad (or triangle) at a time, each whole: the renderer's triangles drawn clipped
+        // sample otherwise. A frame paints at least one.
+        const std::size_t step = p.indices.size() % 6 == 0 ? 6 : 3;
+        for (; budget > 0 && !p.Painted(); p.nextIndex += step) {
+            float minX = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.x, maxX = minX;
+            float minY = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.y, maxY = minY;
+            for (std::size_t k = 1; k < step; ++k) {
+                const SDL_FPoint& at = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex + k])].position;
+                minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
+            }
+            SDL_RenderGeometry(p.painter, p.texels, p.vertices.data(), static_cast<int>(p.vertices.size()), &p.indices[p.nextIndex], static_cast<int>(step));
+            budget -= static_cast<long long>((maxX - minX) * (maxY - minY));
+        }
+        SDL_RenderFlush(p.painter);
+        if (budget <= 0) return;
+    }
+}
+
+void SdlRenderBackend::KeepPaintedPictures() {
+    while (!_paintings.empty() && _paintings.front()->Painted()) {
+        PictureInProgress& p = *_paintings.front();
+        CachedTexture entry;
+        entry.texture = ScreenTexture(_renderer, p.canvas, entry, true);
+        entry.lastFrame = entry.madeFrame = _frame;
+        if (entry.texture && _meshes.size() < kMostCachedMeshes) {
+            _meshes.emplace(p.key, entry);
+            _meshesSeen.erase(p.key);
+        } else if (entry.texture) {
+            SDL_DestroyTexture(entry.texture);
+        }
+        _paintings.pop_front();
+    }
 }
 
 // ---- Window and pixels --------------------------------------------------------------------

@@ -7,10 +7,13 @@
 // translucent fill of one colour is drawn straight into the screen's pixels when it is a surface,
 // and so are blended copies at their own size (PixelBlitter: SDL's bytes, several pixels a step).
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
-// once into a texture of its own and copied from then on. Nothing under the last opaque layer
+// once into a texture of its own and copied from then on (on the software screen painted a few
+// quads a frame, in frames that drew little). Sprites, texts and sliced windows whose size
+// changes every frame (a popup growing) are stretched by our own copies there. Nothing under the last opaque layer
 // over the whole screen is drawn. The target keeps the last frame: only the areas where the new
 // list can paint other pixels (DamageTracker) are drawn again, clipped to them.
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,7 +64,8 @@ public:
     void SetPartialRedraw(bool on) { _partial = on; }
     // The target lost its pixels (a device or target reset): the next frame is drawn whole.
     void InvalidateLastFrame() { _tracker.Invalidate(); }
-    // What the last Render drew again.
+    // Where the last list could paint other pixels: what the last Render drew again (all of the
+    // screen with partial redraw off).
     const DamageTracker::Damage& LastDamage() const { return _tracker.LastDamage(); }
 
 private:
@@ -115,8 +119,27 @@ private:
     // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
     bool MeshAsStretches(const CachedTexture& cached);
     // The picture of the mesh in `_vertices` / `_indices` with its corner at (x0, y0), drawn by
-    // the renderer (readable by our own copies when they write the screen); null on failure.
+    // the renderer into a target texture; null on failure.
     SDL_Texture* Picture(const CachedTexture& source, float x0, float y0, int width, int height);
+    std::vector<SDL_Vertex> PictureVertices(float x0, float y0) const;
+    // On the software screen the same picture is painted a few quads a frame by a renderer of
+    // its own into a surface, then made a texture our blitter reads: a large window's picture
+    // would cost one busy frame several milliseconds. Queued in `_paintings`.
+    void StartPicture(const CachedTexture& source, float x0, float y0, int width, int height);
+    // Quads of the queued pictures, in frames that drew little (a picture's largest quad may
+    // take a few milliseconds alone).
+    void PaintPictures();
+    // Finished pictures into `_meshes`, made this frame.
+    void KeepPaintedPictures();
+    double RedrawnShare(const DamageTracker::Damage& damage) const;
+    // Draws command `i` in `area` (the whole screen when none) where no opaque command drawn
+    // after it covers it: a large window over the battle hides most of what lies below.
+    void DrawVisible(const DrawList& list, std::size_t i, const std::optional<PixelRect>& area);
+    // `area` cut to the screen and inside `clip` (whole pixels).
+    PixelRect OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const;
+    // The largest screen rectangle the mesh in `_vertices` / `_indices` paints opaque (a
+    // window's middle), from which texels of `cached` are fully opaque; empty when none.
+    PixelRect OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);
     // The texture drawn in `colour` covers what is below it: a copy, no blending.
@@ -141,6 +164,16 @@ private:
     bool _picturedNow = false; // the command is drawn from a copy or picture made this frame
     bool _clipUnsafe = false;  // the command is drawn scaled or turned by the renderer
     std::vector<std::size_t> _drawnWhole; // such commands of this frame
+    std::vector<bool> _unsafe;             // per command of this frame: one of those
+    // Commands of this frame that paint a large rectangle opaque, and the rectangle.
+    struct Occluder {
+        std::size_t command;
+        PixelRect area;
+    };
+    std::vector<Occluder> _occluders;
+    PixelRect _opaqueNow; // the look-up's command paints this opaque
+    // Per sprite drawn as a mesh: texels short of full alpha, summed above and left of each corner.
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> _clearCounts;
     std::unordered_map<std::uint64_t, CachedTexture> _sprites;
     std::unordered_map<TextKey, CachedTexture, TextKeyHash> _texts;
     std::unordered_map<ScaledKey, CachedTexture, ScaledKeyHash> _scaled;
@@ -168,7 +201,19 @@ private:
     std::unordered_map<MeshKey, CachedTexture, MeshKeyHash> _meshes;
     std::unordered_map<MeshKey, std::uint64_t, MeshKeyHash> _meshesSeen; // frame last seen
     MeshKey _meshKey; // scratch
-    int _picturedThisFrame = 0;
+    struct PictureInProgress {
+        MeshKey key;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        SDL_Surface* canvas = nullptr;
+        SDL_Renderer* painter = nullptr;
+        SDL_Texture* texels = nullptr; // the source, the painter's
+        std::size_t nextIndex = 0; // of the first triangle not painted yet
+        bool Painted() const { return nextIndex >= indices.size(); }
+        ~PictureInProgress();
+    };
+    std::deque<std::unique_ptr<PictureInProgress>> _paintings;
+    std::size_t _picturedThisFrame = 0;
     long long _picturedPixels = 0; // this frame's
 };
 

@@ -1,6 +1,6 @@
 // The software renderer's shortcuts (copies for opaque sprites and fills, one-colour sprites as
-// fills, translucent fills written into the screen, meshes drawn from their cached pictures) draw
-// what the general blending path draws:
+// fills, translucent fills written into the screen, meshes drawn from their cached pictures,
+// nothing drawn under a large opaque window) draw what the general blending path draws:
 // "Main" with a popup over the battle and with menus open, photographed both ways, compared pixel
 // by pixel. Both pictures are kept as PNGs (build folder, shortcut_*.png) to look at.
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "engine/render/pixel_image.h"
 #include "game/ui/ui_common_popup.h"
 #include "game/ui/ui_manager.h"
+#include "game/ui/ui_pet.h"
 #include "game/ui/e_menu.h"
 #include "tests/game/battle/main_battle_fixture.h"
 
@@ -49,8 +50,9 @@ protected:
         Main().RenderFrame();
         engine::Result<engine::PixelImage> general = backend.ReadPixels();
         backend.SetShortcuts(true);
-        // A mesh is pictured when it is seen again, and drawn from its picture after that.
-        for (int frame = 0; frame < 3; ++frame) Main().RenderFrame();
+        // A mesh is pictured when it is seen again, painted over the next frames and drawn from
+        // its picture after that: a second at rest.
+        for (int frame = 0; frame < 60; ++frame) Main().RenderFrame();
         engine::Result<engine::PixelImage> shortcut = backend.ReadPixels();
         if (!general || !shortcut) return {255, 1};
         (void)engine::PngFile::Save(general.Value(), "shortcut_" + name + "_general.png");
@@ -75,6 +77,8 @@ TEST_F(ShortcutPicturesTest, APopupAndTheMenusLookTheSameEitherWay) {
         {"enchant", [] { UIManager::instance()->SelectMenu(static_cast<int>(eMenu::Enchant)); }},
         {"myroom", [] { UIManager::instance()->SelectMenu(static_cast<int>(eMenu::MyRoom)); }},
         {"shop", [] { UIManager::instance()->SelectMenu(static_cast<int>(eMenu::Shop)); }},
+        // A large window over the battle: most of what lies below it is not drawn.
+        {"pet book", [] { UIPet::Instance()->ShowPopup(); }},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
