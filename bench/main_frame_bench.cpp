@@ -131,11 +131,10 @@ public:
         // The stage is stored before the load, as a returning player's is.
         (void)engine::Stores::Save().SaveInt(engine::SaveStore::Identifier(game::SaveData::filename, "Stage"), player.stage);
         const double start = Now();
-        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
+        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless, [&player] {
+            for (int m = 0; m < player.hired; ++m) game::SaveData::instance()->SaveAddMercenary(static_cast<game::eMercenary>(m));
+        });
         _loadMs = Now() - start;
-        if (!_main->Status()) return;
-        game::SaveData& save = *game::SaveData::instance();
-        for (int m = 0; m < player.hired; ++m) save.SaveAddMercenary(static_cast<game::eMercenary>(m));
     }
     MainOnScreen(const MainOnScreen&) = delete;
     MainOnScreen& operator=(const MainOnScreen&) = delete;

@@ -27,11 +27,12 @@ class MainBattle {
 public:
     MainBattle(double step, int stage, int hired, MainBattleWorld::Screen screen = MainBattleWorld::Screen::None) {
         if (!_stores.Opened()) return;
-        _main = std::make_unique<MainBattleWorld>(step, screen);
+        _main = std::make_unique<MainBattleWorld>(step, screen, [stage, hired] {
+            game::SaveData& save = *game::SaveData::instance();
+            save.Stage = stage;
+            for (int m = 0; m < hired; ++m) save.SaveAddMercenary(static_cast<game::eMercenary>(m));
+        });
         if (!_main->Status()) return;
-        game::SaveData& save = *game::SaveData::instance();
-        save.Stage = stage;
-        for (int m = 0; m < hired; ++m) save.SaveAddMercenary(static_cast<game::eMercenary>(m));
         _main->Driver().RunFor(60);
     }
     ~MainBattle() {

@@ -39,9 +39,8 @@ public:
         if (!_stores.Opened()) return;
         for (const char* tutorial : {"Weapon", "Enchant", "MyRoom", "Mercenary"})
             (void)engine::Stores::Prefs().SetInt(tutorial, 1);
-        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
+        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless, [] { game::SaveData::instance()->Stage = 70; });
         if (!_main->Status()) return;
-        game::SaveData::instance()->Stage = 70;
         _main->Driver().RunFor(1);
     }
     ~MainScreen() {

@@ -3,7 +3,8 @@
 //   Awake      once, when the object is first active (for a scene or template: after the
 //              whole scene/template has been built, before any Start)
 //   OnEnable   each time the component becomes enabled and active in the hierarchy
-//   Start      once, before the component's first Update
+//   Start      once, before the component's first Update (a loaded scene's components: at
+//              the end of the load)
 //   Update, LateUpdate   every frame while enabled and active (a component that keeps the
 //              empty default of one is visited once and then left out of that walk)
 //   OnDisable  each time it stops being enabled and active

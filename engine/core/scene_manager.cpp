@@ -83,8 +83,11 @@ bool PrepareStep(Staged& staged) {
 }
 
 void Activate(Staged& staged) {
-    World::Current().ReplaceActiveScene(std::move(staged.scene));
+    World& world = World::Current();
+    world.ReplaceActiveScene(std::move(staged.scene));
     World::ActivateAll(staged.components);
+    // Started within the load, so the scene's first frame carries none of that work.
+    world.RunStarts();
     for (const auto& [id, listener] : GetListeners().loaded) listener();
 }
 

@@ -50,9 +50,9 @@ public:
     static const std::string& ActiveSceneName();
     // True while a load builds, prepares or activates a scene.
     static bool Loading();
-    // Called at the end of every load, the new scene active and awake, still within the load (a
-    // render system draws it there once, so its first frame finds its textures made). Returns
-    // an id for RemoveLoadedListener.
+    // Called at the end of every load, the new scene active, awake and started, still within
+    // the load (a render system draws it there once, so its first frame finds its textures
+    // made). Returns an id for RemoveLoadedListener.
     static int AddLoadedListener(std::function<void()> listener);
     static void RemoveLoadedListener(int id);
     // Forgets every registration (tests).

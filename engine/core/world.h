@@ -1,7 +1,8 @@
 #pragma once
 // The world runs the frame loop over the loaded scenes. One frame, in this order:
 //   1. Input        pointer and key events (hooks of the input layer)
-//   2. Start        pending Start steps (objects created or enabled since the last frame)
+//   2. Start        pending Start steps (objects created or enabled since the last frame; a
+//                   loaded scene's components start at the end of its load instead)
 //   3. Update       frame steps, tree order
 //   4. Routines     timed routines and delayed calls whose wait is over
 //   5. LateUpdate   late-frame steps
@@ -80,6 +81,8 @@ public:
         bool _open = true;
     };
     static void ActivateAll(const std::vector<Handle<Component>>& components);
+    // Runs the pending Start steps, those they add included, in the order they became due.
+    void RunStarts();
 
     // The scene that Create() puts new roots into while a scene builder runs.
     void SetBuildTarget(Scene* scene) { _buildTarget = scene; }
@@ -98,7 +101,6 @@ public:
     void DestroyNow(Object* object);
 
 private:
-    void RunStarts();
     void RunDestroys();
     void ActivateComponent(Component& c);
     void DeactivateComponent(Component& c);

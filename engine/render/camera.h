@@ -43,8 +43,15 @@ public:
     static Camera* Main();
     // The first enabled camera on an active object with the tag.
     static Camera* FindByTag(std::string_view tag);
+    // How many times a camera was enabled so far: a search that found none is stale once it grows.
+    static std::uint64_t EnableCount() { return enables; }
+
+protected:
+    void OnEnable() override { ++enables; }
 
 private:
+    static inline std::uint64_t enables = 0;
+
     float _orthographicSize = 6.4f;
     float _depth = 0;
     CameraClearFlags _clearFlags = CameraClearFlags::SolidColor;

@@ -17,6 +17,9 @@ public:
     virtual FontMetrics& Fonts() = 0;
     // Draws the list into the logical screen (720 x 1280), replacing the last frame.
     virtual void Render(const DrawList& list) = 0;
+    // Makes what drawing the list will need (textures, text runs, pictures), drawing nothing: a
+    // scene's load calls it before its one draw, so its first frames make none of it.
+    virtual void Prepare(const DrawList& list) { static_cast<void>(list); }
     // Shows the logical screen in the window, scaled and letterboxed (headless: nothing).
     virtual void Present() = 0;
     // The logical screen as last rendered.

@@ -45,7 +45,11 @@ RenderSystem* newest = nullptr;
 RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule)
     : _world(world), _backend(backend), _previous(newest) {
     if (schedule == Schedule::EveryFrame) _hook = world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
-    _loadedListener = SceneManager::AddLoadedListener([this] { RenderFrame(); });
+    _loadedListener = SceneManager::AddLoadedListener([this] {
+        BuildDrawList(_world, _backend.Fonts(), _list);
+        _backend.Prepare(_list);
+        _backend.Render(_list);
+    });
     newest = this;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The render phase: each frame (FramePhase::Render) it builds the draw list of the loaded
-// scenes and hands it to the backend. It also draws once at the end of every scene load, so
-// the textures the new scene needs are made within the load, not in its first frame. Without a backend the list can still be built for tests
-// and tools (BuildDrawList).
+// scenes and hands it to the backend. At the end of every scene load it has the backend
+// prepare the new scene's list and draws it once, so the textures, text runs and pictures the
+// scene shows are made within the load, not in its first frames. Without a backend the list
+// can still be built for tests and tools (BuildDrawList).
 #include <filesystem>
 #include <vector>
 

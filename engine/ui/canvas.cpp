@@ -44,10 +44,11 @@ Camera* Canvas::WorldCamera() const {
     Camera* found = _taggedCamera.Get();
     if (found && found->IsActiveAndEnabled() && found->gameObject()->CompareTag(_worldCameraTag)) return found;
     // Every pointer ray asks; without the camera a search per ray would walk the scene each time.
-    if (_missedTagFrame == Time::FrameCount()) return nullptr;
+    if (_missedTagFrame == Time::FrameCount() && _missedTagEnables == Camera::EnableCount()) return nullptr;
     found = Camera::FindByTag(_worldCameraTag);
     _taggedCamera = found;
     _missedTagFrame = found ? -1 : Time::FrameCount();
+    _missedTagEnables = Camera::EnableCount();
     return found;
 }
 

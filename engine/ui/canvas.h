@@ -9,6 +9,7 @@
 //   WorldSpace          an ordinary world object drawn by the cameras like a sprite
 // Root canvases order by sorting layer and order; a nested canvas with OverrideSorting draws
 // as a canvas of its own, otherwise as part of its parent.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -76,7 +77,9 @@ private:
     Handle<Camera> _worldCamera;
     std::string _worldCameraTag;
     mutable Handle<Camera> _taggedCamera; // last camera found by the tag
-    mutable long long _missedTagFrame = -1; // a failed search is not repeated within a frame
+    // A failed search is not repeated within a frame, unless a camera was enabled since.
+    mutable long long _missedTagFrame = -1;
+    mutable std::uint64_t _missedTagEnables = 0;
     float _planeDistance = 100;
     int _sortingLayer = 0;
     int _sortingOrder = 0;

@@ -16,7 +16,7 @@ std::string BattlefieldBackdrop::BackgroundOf(int stage) {
     return row ? row->BgResourceImage : std::string();
 }
 
-void BattlefieldBackdrop::Update() {
+void BattlefieldBackdrop::ShowStage() {
     const SaveData* save = SaveData::instance();
     engine::Image* image = _image.Get();
     if (!save || !image || save->Stage == _shownStage) return;

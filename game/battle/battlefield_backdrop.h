@@ -21,9 +21,12 @@ public:
     static std::string BackgroundOf(int stage);
 
 protected:
-    void Update() override;
+    // Shown from the start, so the scene's load draws (and makes the texture of) the right one.
+    void Start() override { ShowStage(); }
+    void Update() override { ShowStage(); }
 
 private:
+    void ShowStage();
     int _shownStage = 0;
 };
 

@@ -361,6 +361,30 @@ void SdlRenderBackend::Render(const DrawList& list) {
     Evict();
 }
 
+void SdlRenderBackend::Prepare(const DrawList& list) {
+    // Look-up passes, each a frame of its own: a mesh seen in one is pictured in the next, a few
+    // a pass (on the software screen painted and kept at once), so passes repeat while they
+    // still picture meshes.
+    constexpr int kMostPasses = 8, kMostPaintRounds = 64;
+    SDL_SetRenderTarget(_renderer, _target);
+    _drawing = false;
+    for (int pass = 0; pass < kMostPasses; ++pass) {
+        ++_frame;
+        _picturedThisFrame = 0;
+        _picturedPixels = 0;
+        for (const DrawCommand& command : list.Commands()) Draw(list, command);
+        const bool pictured = _picturedThisFrame > 0 || !_paintings.empty();
+        for (int round = 0; round < kMostPaintRounds && !_paintings.empty(); ++round) {
+            PaintPictures();
+            KeepPaintedPictures();
+        }
+        if (pass > 0 && !pictured) break;
+    }
+    // What is drawn from copies and pictures made here may look other than the last frame drawn
+    // showed it, and no command knows it was made for it: the next draw is whole.
+    _tracker.Invalidate();
+}
+
 PixelRect SdlRenderBackend::OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const {
     PixelRect cut = area.Intersect(_tracker.Screen());
     if (clip)

@@ -46,6 +46,7 @@ public:
 
     FontMetrics& Fonts() override { return *_fonts; }
     void Render(const DrawList& list) override;
+    void Prepare(const DrawList& list) override;
     void Present() override;
     Result<PixelImage> ReadPixels() override;
     Status SaveScreenshot(const std::filesystem::path& pngFile) override;
@@ -53,6 +54,7 @@ public:
     // Where the logical screen sits in the window's output pixels (letterboxed, centred).
     Rect LetterboxRect() const;
     std::size_t CachedTextureCount() const { return _sprites.size() + _texts.size() + _scaled.size(); }
+    std::size_t CachedMeshPictureCount() const { return _meshes.size(); }
     // Off: every command goes through the renderer's general blending path (to compare against).
     void SetShortcuts(bool on) {
         _shortcuts = on;

@@ -60,7 +60,58 @@ TEST_F(Scenes, LoadDestroysTheOldSceneButKeepsSurvivors) {
     EXPECT_FALSE(Registrar::instance.IsAlive()) << "static instances read null once their scene is gone";
     EXPECT_NE(GameObject::Find("Keeper"), nullptr);
     EXPECT_EQ(GameObject::Find("LogoRoot"), nullptr);
-    EXPECT_EQ(journal, (Journal{"logo:disable", "logo:destroy", "main:awake", "main:enable"}));
+    EXPECT_EQ(journal, (Journal{"logo:disable", "logo:destroy", "main:awake", "main:enable", "main:start"}));
+}
+
+// Makes an object in its Start and another in its first Update.
+class Spawner : public Component {
+public:
+    explicit Spawner(Journal* journal) : _journal(journal) {}
+    int updatesAtStart = -1;
+
+protected:
+    void Start() override {
+        updatesAtStart = GetComponent<Recorder>()->updates;
+        GameObject::Create("InStart")->AddComponent<Recorder>(_journal, "inStart");
+    }
+    void Update() override {
+        if (!_made) GameObject::Create("InFrame")->AddComponent<Recorder>(_journal, "inFrame");
+        _made = true;
+    }
+
+private:
+    Journal* _journal;
+    bool _made = false;
+};
+
+TEST_F(Scenes, ALoadedSceneStartsWithinItsLoadAndWhatItMakesLaterStartsInItsOwnFrame) {
+    SceneManager::Register("Spawning", [this] {
+        GameObject* root = GameObject::Create("SpawningRoot");
+        root->AddComponent<Recorder>(&journal, "main");
+        root->AddComponent<Spawner>(&journal);
+    });
+    ASSERT_TRUE(SceneManager::LoadScene("Logo"));
+    driver.StepFrames(1);
+    GameObject* keeper = GameObject::Create("Keeper");
+    keeper->AddComponent<Recorder>(&journal, "keeper");
+    GameObject::DontDestroyOnLoad(keeper);
+    const int listener = SceneManager::AddLoadedListener([this] { journal.push_back("loaded"); });
+    journal.clear();
+    ASSERT_TRUE(SceneManager::LoadScene("Spawning"));
+    SceneManager::RemoveLoadedListener(listener);
+    EXPECT_EQ(journal, (Journal{"logo:disable", "logo:destroy", "main:awake", "main:enable", "keeper:start", "main:start",
+                                "inStart:awake", "inStart:enable", "inStart:start", "loaded"}))
+        << "due first, started first; what a Start makes starts within the load too";
+    auto* spawner = GameObject::Find("SpawningRoot")->GetComponent<Spawner>();
+    EXPECT_EQ(spawner->updatesAtStart, 0) << "Start before the first Update";
+
+    journal.clear();
+    driver.StepFrames(1);
+    EXPECT_EQ(journal, (Journal{"inFrame:awake", "inFrame:enable"})) << "the first frame runs no Start of the scene";
+    EXPECT_EQ(GameObject::Find("SpawningRoot")->GetComponent<Recorder>()->updates, 1);
+    driver.StepFrames(1);
+    EXPECT_EQ(journal.back(), "inFrame:start") << "made in a frame: started in the next, before its first Update";
+    EXPECT_EQ(GameObject::Find("InFrame")->GetComponent<Recorder>()->updates, 1);
 }
 
 TEST_F(Scenes, LoadRequestedDuringAFrameHappensAtItsEnd) {
@@ -97,6 +148,7 @@ TEST_F(Scenes, BackgroundLoadHoldsActivationAtPointNine) {
     EXPECT_TRUE(op->IsDone());
     EXPECT_FLOAT_EQ(op->Progress(), 1.0f);
     EXPECT_EQ(SceneManager::ActiveSceneName(), "Main");
+    EXPECT_EQ(journal.back(), "main:start") << "started within the activating frame's load";
     driver.StepFrames(1);
     EXPECT_EQ(journal.back(), "main:start");
 }
@@ -126,7 +178,7 @@ TEST_F(PreparedScenes, ALoadRunsEveryStepAfterTheBuildAndBeforeTheSceneWakes) {
     ASSERT_TRUE(SceneManager::LoadScene("Prepared"));
     EXPECT_FALSE(SceneManager::Loading());
     EXPECT_EQ(journal, (Journal{"step0 loading in Logo", "step1 loading in Logo", "step2 loading in Logo", "logo:disable",
-                                "logo:destroy", "prepared:awake", "prepared:enable"}));
+                                "logo:destroy", "prepared:awake", "prepared:enable", "prepared:start"}));
 }
 
 TEST_F(PreparedScenes, ABackgroundLoadRunsAStepAFrameAndCountsThemInItsProgress) {

@@ -16,36 +16,14 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
-#include "render_fixture.h"
+#include "headless_screen_fixture.h"
 
 using namespace engine;
 using namespace engine::testing;
 
 namespace {
 
-struct HeadlessRender : RenderFixture {
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<RenderSystem> renderer;
-
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = SdlPlatform::Create(PlatformSettings{});
-        ASSERT_TRUE(created.IsOk()) << created.Message();
-        platform = std::move(created.Value());
-        renderer = std::make_unique<RenderSystem>(world, platform->Backend(), RenderSystem::Schedule::OnDemand);
-    }
-    void TearDown() override {
-        renderer.reset();
-        platform.reset();
-    }
-
-    PixelImage Render() {
-        renderer->RenderFrame();
-        auto pixels = platform->Backend().ReadPixels();
-        EXPECT_TRUE(pixels.IsOk()) << pixels.Message();
-        return pixels.IsOk() ? pixels.Value() : PixelImage();
-    }
-
+struct HeadlessRender : HeadlessScreenFixture {
     // Dark pixels inside a target-pixel rectangle: the ink of black text on white.
     static int Ink(const PixelImage& image, const Rect& target) {
         int ink = 0;

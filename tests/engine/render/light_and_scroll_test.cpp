@@ -9,7 +9,7 @@
 #include "engine/render/light_2d.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "render_fixture.h"
+#include "headless_screen_fixture.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -85,27 +85,10 @@ TEST(SpriteTextureOffset, WrapsThePictureInsideItsRectangle) {
     }
 }
 
-struct LightAndScrollPixels : RenderFixture {
-    std::unique_ptr<SdlPlatform> platform;
-    std::unique_ptr<RenderSystem> renderer;
-
+struct LightAndScrollPixels : HeadlessScreenFixture {
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        auto created = SdlPlatform::Create(PlatformSettings{});
-        ASSERT_TRUE(created.IsOk()) << created.Message();
-        platform = std::move(created.Value());
-        renderer = std::make_unique<RenderSystem>(world, platform->Backend(), RenderSystem::Schedule::OnDemand);
+        HeadlessScreenFixture::SetUp();
         MakeCamera("Main", {0, 0, -10})->SetBackgroundColor(Color::FromRgba(40, 40, 40));
-    }
-    void TearDown() override {
-        renderer.reset();
-        platform.reset();
-    }
-    PixelImage Render() {
-        renderer->RenderFrame();
-        auto pixels = platform->Backend().ReadPixels();
-        EXPECT_TRUE(pixels.IsOk()) << pixels.Message();
-        return pixels.IsOk() ? pixels.Value() : PixelImage();
     }
 };
 

@@ -128,7 +128,11 @@ TEST_F(RectTransforms, ACameraCanvasLivesInItsCamerasWorld) {
     EXPECT_EQ(cameraCanvas->WorldCamera(), nullptr) << "no camera yet: drawn as an overlay";
     Camera* camera = MakeCamera("UICamera", {10, 5, -10}, "UICamera");
     camera->SetOrthographicSize(6.4f); // 100 screen points per unit
-    EXPECT_EQ(cameraCanvas->WorldCamera(), nullptr) << "searched again in the next frame";
+    EXPECT_EQ(cameraCanvas->WorldCamera(), camera) << "a camera enabled since the miss: searched again at once";
+    camera->SetEnabled(false);
+    EXPECT_EQ(cameraCanvas->WorldCamera(), nullptr) << "switched off: drawn as an overlay again";
+    camera->SetEnabled(true);
+    EXPECT_EQ(cameraCanvas->WorldCamera(), camera);
     world.Step(1.0 / 60);
     EXPECT_EQ(cameraCanvas->WorldCamera(), camera);
 

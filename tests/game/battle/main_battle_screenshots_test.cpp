@@ -27,12 +27,13 @@ bool AnyActiveChild(const engine::GameObject* pool) {
 class MainBattleScreenshotsTest : public MainBattleTest {
 protected:
     // "Main" with a screen, the player already at `stage` with the mercenaries of the first
-    // `hired` kinds at level 1 (set before the battle's first frame).
+    // `hired` kinds at level 1 (set before "Main" loads).
     void LoadAt(int stage, int hired) {
-        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless);
+        _main = std::make_unique<MainBattleWorld>(kStep, MainBattleWorld::Screen::Headless, [&] {
+            Save().Stage = stage;
+            for (int m = 0; m < hired; ++m) Save().SaveAddMercenary(static_cast<eMercenary>(m));
+        });
         ASSERT_TRUE(_main->Status()) << _main->Status().Message();
-        Save().Stage = stage;
-        for (int m = 0; m < hired; ++m) Save().SaveAddMercenary(static_cast<eMercenary>(m));
         _main->Driver().StepFrames(1);
         ASSERT_TRUE(GameManager::instance());
     }

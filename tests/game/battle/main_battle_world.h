@@ -5,8 +5,11 @@
 // Around it: the interface's event system, the trigger contacts (without them no projectile
 // lands), a silent audio controller, a fixed frame step, and on request a headless screen for
 // screenshots; taps go through the input queue as a finger's would. The caller opens the stores, fixes the seed and clock, and tears the registries
-// down afterwards (ClearRegistries).
+// down afterwards (ClearRegistries). "Main" starts within its load, so a player's state that
+// its Start steps read (stage, mercenaries) is set in `beforeMain`, as a returning player's
+// was stored before.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,7 +39,9 @@ class MainBattleWorld {
 public:
     enum class Screen { None, Headless };
 
-    MainBattleWorld(double step, Screen screen) : _driver(_world, step) {
+    // `beforeMain` runs once the long-lived managers are awake (the player's state loaded),
+    // before "Main" loads.
+    MainBattleWorld(double step, Screen screen, const std::function<void()>& beforeMain = {}) : _driver(_world, step) {
         if (screen == Screen::Headless) {
             engine::PlatformSettings settings;
             settings.mode = engine::PlatformMode::Headless;
@@ -59,6 +64,7 @@ public:
             for (const StartupTemplates::LongLived& entry : StartupTemplates::kAll)
                 engine::Templates::Instantiate(std::string(entry.path));
         }
+        if (beforeMain) beforeMain();
         if (!engine::SceneManager::LoadScene(MainScene::kName)) _status = engine::Status::Fail("no scene \"Main\"");
     }
     ~MainBattleWorld() {
