@@ -171,7 +171,7 @@ void GameLoop::OnMinimized(bool minimized) {
 
 engine::Status GameLoop::Screenshot(const std::string& file) {
     if (!_renderer) return engine::Status::Fail("no screen to photograph");
-    _renderer->RenderFrame();
+    _renderer->RenderPrepared();
     engine::Status saved = _renderer->Backend().SaveScreenshot(file);
     if (saved) engine::Log::Info("screenshot " + file);
     return saved;

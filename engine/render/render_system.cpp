@@ -45,11 +45,7 @@ RenderSystem* newest = nullptr;
 RenderSystem::RenderSystem(World& world, RenderBackend& backend, Schedule schedule)
     : _world(world), _backend(backend), _previous(newest) {
     if (schedule == Schedule::EveryFrame) _hook = world.AddHook(FramePhase::Render, [this] { RenderFrame(); });
-    _loadedListener = SceneManager::AddLoadedListener([this] {
-        BuildDrawList(_world, _backend.Fonts(), _list);
-        _backend.Prepare(_list);
-        _backend.Render(_list);
-    });
+    _loadedListener = SceneManager::AddLoadedListener([this] { RenderPrepared(); });
     newest = this;
 }
 
@@ -66,12 +62,18 @@ bool RenderSystem::Exists() { return newest != nullptr; }
 
 Status RenderSystem::CaptureScreen(const std::filesystem::path& pngFile) {
     if (!newest) return Status::Fail("no screen to capture");
-    newest->RenderFrame();
+    newest->RenderPrepared();
     return newest->Backend().SaveScreenshot(pngFile);
 }
 
 void RenderSystem::RenderFrame() {
     BuildDrawList(_world, _backend.Fonts(), _list);
+    _backend.Render(_list);
+}
+
+void RenderSystem::RenderPrepared() {
+    BuildDrawList(_world, _backend.Fonts(), _list);
+    _backend.Prepare(_list);
     _backend.Render(_list);
 }
 

@@ -31,6 +31,10 @@ public:
 
     // Builds and renders now (outside the frame too).
     void RenderFrame();
+    // The same with every copy and picture the list needs made first, as on a screen looked at
+    // for a while (a scene just loaded; a photograph of a headless run, which draws no frames
+    // between its photographs).
+    void RenderPrepared();
     const DrawList& LastDrawList() const { return _list; }
     RenderBackend& Backend() { return _backend; }
 

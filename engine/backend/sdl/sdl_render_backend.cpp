@@ -38,7 +38,8 @@ constexpr std::size_t kMostMeshPicturesPerFrame = 6;
 constexpr long long kMostPicturePixelsPerFrame = 200'000;
 // Opaque commands smaller than this are not looked for as covers of what is drawn before them.
 constexpr long long kSmallestOccluder = 20'000;
-// Pictures on the software screen are painted in frames that drew again at most this share.
+// A picture's quad larger than a frame's budget is painted in a frame that drew again at most
+// this share of the screen.
 constexpr double kPaintWhenRedrawnShare = 0.25;
 
 SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
@@ -357,7 +358,7 @@ void SdlRenderBackend::Render(const DrawList& list) {
     }
     SDL_RenderSetClipRect(_renderer, nullptr);
     _clip.reset();
-    if (!damage.whole && RedrawnShare(damage) <= kPaintWhenRedrawnShare) PaintPictures();
+    PaintPictures(!damage.whole && RedrawnShare(damage) <= kPaintWhenRedrawnShare);
     Evict();
 }
 
@@ -375,7 +376,7 @@ void SdlRenderBackend::Prepare(const DrawList& list) {
         for (const DrawCommand& command : list.Commands()) Draw(list, command);
         const bool pictured = _picturedThisFrame > 0 || !_paintings.empty();
         for (int round = 0; round < kMostPaintRounds && !_paintings.empty(); ++round) {
-            PaintPictures();
+            PaintPictures(true); // a load has no frame to keep short
             KeepPaintedPictures();
         }
         if (pass > 0 && !pictured) break;
@@ -836,25 +837,27 @@ void SdlRenderBackend::StartPicture(const CachedTexture& source, float x0, float
     _paintings.push_back(std::move(painting));
 }
 
-void SdlRenderBackend::PaintPictures() {
+void SdlRenderBackend::PaintPictures(bool calm) {
     long long budget = kMostPicturePixelsPerFrame;
     for (auto& painting : _paintings) {
         PictureInProgress& p = *painting;
         // A quad (or triangle) at a time, each whole: the renderer's triangles drawn clipped
-        // sample otherwise. A frame paints at least one.
+        // sample otherwise. One larger than what is left of the budget waits for a frame that
+        // drew little, and is then that frame's only one.
         const std::size_t step = p.indices.size() % 6 == 0 ? 6 : 3;
-        for (; budget > 0 && !p.Painted(); p.nextIndex += step) {
+        for (; !p.Painted(); p.nextIndex += step) {
             float minX = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.x, maxX = minX;
             float minY = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex])].position.y, maxY = minY;
             for (std::size_t k = 1; k < step; ++k) {
                 const SDL_FPoint& at = p.vertices[static_cast<std::size_t>(p.indices[p.nextIndex + k])].position;
                 minX = std::min(minX, at.x), maxX = std::max(maxX, at.x), minY = std::min(minY, at.y), maxY = std::max(maxY, at.y);
             }
+            const auto pixels = static_cast<long long>((maxX - minX) * (maxY - minY));
+            if (pixels > budget && !(calm && budget == kMostPicturePixelsPerFrame)) break;
             SDL_RenderGeometry(p.painter, p.texels, p.vertices.data(), static_cast<int>(p.vertices.size()), &p.indices[p.nextIndex], static_cast<int>(step));
-            budget -= static_cast<long long>((maxX - minX) * (maxY - minY));
+            budget -= pixels;
         }
         SDL_RenderFlush(p.painter);
-        if (budget <= 0) return;
     }
 }
 

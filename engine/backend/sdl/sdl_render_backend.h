@@ -8,7 +8,7 @@
 // and so are blended copies at their own size (PixelBlitter: SDL's bytes, several pixels a step).
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
 // once into a texture of its own and copied from then on (on the software screen painted a few
-// quads a frame, in frames that drew little). Sprites, texts and sliced windows whose size
+// quads a frame, the largest in frames that drew little). Sprites, texts and sliced windows whose size
 // changes every frame (a popup growing) are stretched by our own copies there. Nothing under the last opaque layer
 // over the whole screen is drawn. The target keeps the last frame: only the areas where the new
 // list can paint other pixels (DamageTracker) are drawn again, clipped to them.
@@ -126,9 +126,9 @@ private:
     // its own into a surface, then made a texture our blitter reads: a large window's picture
     // would cost one busy frame several milliseconds. Queued in `_paintings`.
     void StartPicture(const CachedTexture& source, float x0, float y0, int width, int height);
-    // Quads of the queued pictures, in frames that drew little (a picture's largest quad may
-    // take a few milliseconds alone).
-    void PaintPictures();
+    // This frame's quads of the queued pictures; `calm`: the frame drew little, so it may take
+    // a quad past the budget (a large window's middle takes a few milliseconds alone).
+    void PaintPictures(bool calm);
     // Finished pictures into `_meshes`, made this frame.
     void KeepPaintedPictures();
     double RedrawnShare(const DamageTracker::Damage& damage) const;
