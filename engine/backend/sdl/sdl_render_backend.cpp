@@ -28,6 +28,8 @@ constexpr int kMostScaledVariants = 8;
 // A sprite that was changing size gets a scaled copy once a size held this long (at rest).
 constexpr std::uint64_t kFramesHeldBeforeCopy = 10;
 constexpr int kLargestScaledSide = 4096;
+// Sprites drawn at another size this small are looked at whole first: one of one colour is a fill.
+constexpr float kLargestSurveyedForFill = 64 * 64;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 // Meshes cached as pictures: interface meshes are small; a cache entry is a texture.
 constexpr std::uint32_t kMostCachedMeshVertices = 64;
@@ -106,6 +108,9 @@ std::uint8_t Times(std::uint32_t a, std::uint32_t b) {
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
+// An ARGB colour modulated by `c`.
+SDL_Color Tinted(std::uint32_t p, SDL_Color c) { return {Times(p >> 16 & 0xFF, c.r), Times(p >> 8 & 0xFF, c.g), Times(p & 0xFF, c.b), Times(p >> 24, c.a)}; }
+
 // The whole pixels inside `r`, a pixel in from each side: whatever way it is rounded when drawn,
 // a rectangle covers these.
 PixelRect Inside(const Rect& r) {
@@ -178,6 +183,21 @@ const SdlRenderBackend::CachedTexture* SdlRenderBackend::TextureFor(const DrawTe
         return cached.texture ? &cached : nullptr;
     }
     return nullptr;
+}
+
+std::optional<std::uint32_t> SdlRenderBackend::OneColour(const SpritePtr& sprite) {
+    auto [it, added] = _oneColour.try_emplace(sprite->Id());
+    it->second.lastFrame = _frame;
+    if (added)
+        sprite->ReadPixels([&](const PixelImage& pixels) {
+            if (!pixels.HasPixels() || pixels.Width() == 0 || pixels.Height() == 0) return;
+            const Rgba8 first = pixels.At(0, 0);
+            for (int y = 0; y < pixels.Height(); ++y)
+                for (int x = 0; x < pixels.Width(); ++x)
+                    if (!(pixels.At(x, y) == first)) return;
+            it->second.colour = static_cast<std::uint32_t>(first.a) << 24 | static_cast<std::uint32_t>(first.r) << 16 | static_cast<std::uint32_t>(first.g) << 8 | first.b;
+        });
+    return it->second.colour;
 }
 
 const SdlRenderBackend::CachedTexture* SdlRenderBackend::ScaledTextureFor(const SpritePtr& sprite, int width, int height) {
@@ -262,6 +282,7 @@ void SdlRenderBackend::Evict() {
     std::erase_if(_clearCounts, [&](const auto& entry) { return _sprites.count(entry.first) == 0; });
     std::erase_if(_scaledSeen, [&](const auto& entry) { return _frame - entry.second.last > kEvictEveryFrames; });
     std::erase_if(_newSizeFrame, [&](const auto& entry) { return _frame - entry.second > kEvictEveryFrames; });
+    std::erase_if(_oneColour, [&](const auto& entry) { return _frame - entry.second.lastFrame > kEvictAfterFrames; });
     const std::uint64_t textAge = _texts.size() > kMostTextTextures ? kEvictEveryFrames : kEvictAfterFrames;
     for (auto it = _texts.begin(); it != _texts.end();) {
         if (stale(it->second, textAge)) {
@@ -458,6 +479,14 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     const int width = oneToOne ? Round(quad.destination.width / uv.width) : 0;
     const int height = oneToOne ? Round(quad.destination.height / uv.height) : 0;
     const bool scales = oneToOne && (width != Round(texture.sprite->PixelSize().x) || height != Round(texture.sprite->PixelSize().y));
+    // A small picture of one colour (a dimmer's) stretched is a fill: no scaled copy of it.
+    const bool small = scales && texture.sprite->PixelSize().x * texture.sprite->PixelSize().y <= kLargestSurveyedForFill;
+    if (const std::optional<std::uint32_t> one = small && _shortcuts ? OneColour(texture.sprite) : std::nullopt) {
+        const SDL_Color tinted = Tinted(*one, c);
+        if (_drawing) return Fill(quad.destination, tinted, mode);
+        if (mode == BlendMode::Alpha && tinted.a == 255) _opaqueNow = Inside(quad.destination);
+        return;
+    }
     const CachedTexture* scaledCopy = scales ? ScaledTextureFor(texture.sprite, width, height) : nullptr;
     // Texts come rasterised in their colour, so only their alpha modulates.
     const CachedTexture* cached = scaledCopy ? scaledCopy : TextureFor(texture, texture.text ? Rgb(c) : kWhite);
@@ -481,9 +510,7 @@ void SdlRenderBackend::DrawQuad(const DrawTexture& texture, const SimpleQuad& qu
     if (texture.text) c.r = c.g = c.b = 255;
     if (_shortcuts && cached->uniform && quad.angleDegrees == 0) {
         // A picture of one colour, however it is cut or stretched, is a fill of that colour.
-        const std::uint32_t p = cached->colour;
-        const SDL_Color tinted{Times(p >> 16 & 0xFF, c.r), Times(p >> 8 & 0xFF, c.g), Times(p & 0xFF, c.b), Times(p >> 24, c.a)};
-        return Fill(quad.destination, tinted, mode);
+        return Fill(quad.destination, Tinted(cached->colour, c), mode);
     }
     if (oneToOne) {
         // Pre-scaled so the blit is one to one; the texture window scales with it.

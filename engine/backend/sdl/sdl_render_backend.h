@@ -101,6 +101,8 @@ private:
 
     const CachedTexture* TextureFor(const DrawTexture& texture, std::uint32_t textRgb = 0xFFFFFF);
     const CachedTexture* ScaledTextureFor(const SpritePtr& sprite, int width, int height);
+    // The sprite's colour (ARGB) when every pixel has it, looked at once.
+    std::optional<std::uint32_t> OneColour(const SpritePtr& sprite);
     void DrawQuad(const DrawTexture& texture, const SimpleQuad& quad, BlendMode blend);
     void DrawSolidTurned(const SimpleQuad& quad, BlendMode blend);
     void Fill(const Rect& area, SDL_Color colour, BlendMode blend);
@@ -184,6 +186,11 @@ private:
     std::unordered_map<ScaledKey, FrameRun, ScaledKeyHash> _scaledSeen; // sizes stretched: the frames drawn at in a row
     std::unordered_map<std::uint64_t, std::uint64_t> _newSizeFrame;           // per sprite: last frame with a size it had no copy of
     std::vector<Stretch> _stretches; // scratch
+    struct OneColourSeen {
+        std::optional<std::uint32_t> colour;
+        std::uint64_t lastFrame = 0;
+    };
+    std::unordered_map<std::uint64_t, OneColourSeen> _oneColour; // small sprites drawn at other sizes
     std::uint64_t _frame = 0;
     bool _software = false;
     bool _shortcuts = true;
