@@ -235,10 +235,13 @@ void EachStretchedRow(const ArgbSource& source, const Stretch& stretch, const Ar
     const std::vector<int> columns = texels(o.x0, o.x1, w.x0, w.x1, cut.x0, cut.x1), rows = texels(o.y0, o.y1, w.y0, w.y1, cut.y0, cut.y1);
     const int width = cut.x1 - cut.x0;
     std::vector<std::uint32_t> gathered(static_cast<std::size_t>(width));
-    for (int y = cut.y0; y < cut.y1; ++y) {
-        const int from = rows[static_cast<std::size_t>(y - cut.y0)];
-        const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
-        for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
+    for (int y = cut.y0, last = -1; y < cut.y1; ++y) {
+        // A row stretched over several is gathered once.
+        if (const int from = rows[static_cast<std::size_t>(y - cut.y0)]; from != last) {
+            const auto* s = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const std::uint8_t*>(source.pixels) + static_cast<std::ptrdiff_t>(from) * source.pitch);
+            for (std::size_t i = 0; i < columns.size(); ++i) gathered[i] = s[columns[i]];
+            last = from;
+        }
         row(gathered.data(), reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(target.pixels) + static_cast<std::ptrdiff_t>(y) * target.pitch) + cut.x0, width);
     }
 }
