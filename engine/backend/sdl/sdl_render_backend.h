@@ -8,10 +8,11 @@
 // and so are blended copies at their own size (PixelBlitter: SDL's bytes, several pixels a step).
 // A textured mesh drawn the same way in two frames (a sliced window, a gauge at rest) is drawn
 // once into a texture of its own and copied from then on (on the software screen painted a few
-// quads a frame, the largest in frames that drew little). Sprites, texts and sliced windows whose size
-// changes every frame (a popup growing) are stretched by our own copies there. Nothing under the last opaque layer
-// over the whole screen is drawn. The target keeps the last frame: only the areas where the new
-// list can paint other pixels (DamageTracker) are drawn again, clipped to them.
+// quads a frame, the largest in frames that drew little). Sprites, texts and sliced windows whose
+// size changes every frame (a popup growing) are stretched by our own copies there. Nothing
+// under the last opaque layer over the whole screen is drawn, nor, on the software screen, what
+// a large opaque command drawn later covers. The target keeps the last frame: only the areas
+// where the new list can paint other pixels (DamageTracker) are drawn again, clipped to them.
 #include <cstdint>
 #include <deque>
 #include <memory>
