@@ -71,12 +71,7 @@ TEST(DirectBlendBackend, CopiesAtTheirSizeMatchTheRenderersOwn) {
         c.add(list, sprite);
         own.Backend()->Render(list);
         sdl.Backend()->Render(list);
-        Result<PixelImage> a = own.Backend()->ReadPixels(), b = sdl.Backend()->ReadPixels();
-        ASSERT_TRUE(a && b);
-        int differing = 0;
-        for (int y = 0; y < a.Value().Height(); ++y)
-            for (int x = 0; x < a.Value().Width(); ++x) differing += !(a.Value().At(x, y) == b.Value().At(x, y));
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(engine::testing::DifferingPixels(*own.Backend(), *sdl.Backend()), 0);
     }
 }
 

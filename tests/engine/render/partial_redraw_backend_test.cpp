@@ -126,12 +126,7 @@ TEST(PartialRedrawBackend, ACommandCutByTheRedrawnAreaLooksAsDrawnWhole) {
             whole.Backend()->Render(*list);
         }
         ASSERT_FALSE(parts.Backend()->LastDamage().whole);
-        Result<PixelImage> a = parts.Backend()->ReadPixels(), b = whole.Backend()->ReadPixels();
-        ASSERT_TRUE(a && b);
-        int differing = 0;
-        for (int y = 0; y < a.Value().Height(); ++y)
-            for (int x = 0; x < a.Value().Width(); ++x) differing += !(a.Value().At(x, y) == b.Value().At(x, y));
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(engine::testing::DifferingPixels(*parts.Backend(), *whole.Backend()), 0);
     }
 }
 

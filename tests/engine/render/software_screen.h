@@ -26,6 +26,16 @@ inline SpritePtr PatternSprite(int width, int height, bool opaque) {
     return std::make_shared<const Sprite>(opaque ? "Test/opaque" : "Test/translucent", SpriteArt{std::move(image), 100, {0.5f, 0.5f}, {}}, false);
 }
 
+// Pixels in which the two screens differ; -1 when either cannot be read.
+inline int DifferingPixels(SdlRenderBackend& one, SdlRenderBackend& other) {
+    Result<PixelImage> a = one.ReadPixels(), b = other.ReadPixels();
+    if (!a || !b) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.Value().Height(); ++y)
+        for (int x = 0; x < a.Value().Width(); ++x) differing += !(a.Value().At(x, y) == b.Value().At(x, y));
+    return differing;
+}
+
 class SoftwareScreen {
 public:
     explicit SoftwareScreen(bool partial) {
