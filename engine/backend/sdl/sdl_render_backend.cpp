@@ -566,40 +566,39 @@ PixelRect SdlRenderBackend::ScreenClip() const {
     return _clip ? screen.Intersect(*_clip) : screen;
 }
 
+template <typename WriteFn>
+bool SdlRenderBackend::WriteFromTexels(const CachedTexture& cached, WriteFn write) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return false; // not a readable texture
+    SDL_RenderFlush(_renderer); // what the renderer queued lies below
+    write(ArgbSource{static_cast<const std::uint32_t*>(pixels), pitch, cached.width, cached.height},
+          ArgbTarget{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h});
+    SDL_UnlockTexture(cached.texture);
+    return true;
+}
+
 bool SdlRenderBackend::BlendDirect(const CachedTexture& cached, const SDL_Rect& window, int x, int y, SDL_Color c) {
     // A window outside the texture is cut and scaled by the renderer: left to it.
     if (!_shortcuts || !_screen || !_software || window.x < 0 || window.y < 0 || window.w <= 0 || window.h <= 0 ||
         window.x + window.w > cached.width || window.y + window.h > cached.height)
         return false;
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return false; // not a readable texture
-    const ArgbSource source{static_cast<const std::uint32_t*>(pixels), pitch, cached.width, cached.height};
-    const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
-    const BlitRows rows = PixelBlitter::Cut(source, {window.x, window.y, window.x + window.w, window.y + window.h}, target, x, y, ScreenClip());
-    if (rows.width > 0) {
-        SDL_RenderFlush(_renderer); // what the renderer queued lies below
-        PixelBlitter::BlendOver(rows, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
-    }
-    SDL_UnlockTexture(cached.texture);
-    return true;
+    return WriteFromTexels(cached, [&](const ArgbSource& source, const ArgbTarget& target) {
+        const BlitRows rows = PixelBlitter::Cut(source, {window.x, window.y, window.x + window.w, window.y + window.h}, target, x, y, ScreenClip());
+        if (rows.width > 0) PixelBlitter::BlendOver(rows, static_cast<std::uint32_t>(c.a) << 24 | Rgb(c));
+    });
 }
 
 bool SdlRenderBackend::StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color c) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(cached.texture, nullptr, &pixels, &pitch) != 0) return false; // not a readable texture
-    const ArgbSource source{static_cast<const std::uint32_t*>(pixels), pitch, cached.width, cached.height};
-    const ArgbTarget target{static_cast<std::uint32_t*>(_screen->pixels), _screen->pitch, _screen->w, _screen->h};
-    SDL_RenderFlush(_renderer); // what the renderer queued lies below
-    const std::uint32_t modulation = static_cast<std::uint32_t>(c.a) << 24 | Rgb(c);
-    for (const Stretch& stretch : stretches) PixelBlitter::BlendScaled(source, stretch, target, ScreenClip(), modulation);
-    SDL_UnlockTexture(cached.texture);
-    return true;
+    return WriteFromTexels(cached, [&](const ArgbSource& source, const ArgbTarget& target) {
+        const std::uint32_t modulation = static_cast<std::uint32_t>(c.a) << 24 | Rgb(c);
+        for (const Stretch& stretch : stretches) PixelBlitter::BlendScaled(source, stretch, target, ScreenClip(), modulation);
+    });
 }
 
+
 PixelRect SdlRenderBackend::OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite) {
-    if (_vertices.front().color.a != 255 || !MeshAsStretches(cached)) return {};
+    if (_vertices.front().color.a != 255) return {};
     auto [it, added] = _clearCounts.try_emplace(sprite);
     std::vector<std::uint32_t>& counts = it->second;
     const std::size_t w = static_cast<std::size_t>(cached.width) + 1;
@@ -718,12 +717,14 @@ void SdlRenderBackend::DrawMesh(const DrawList& list, const DrawCommand& command
         _vertices.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
     }
     for (std::uint32_t i = 0; i < command.indexCount; ++i) _indices.push_back(static_cast<int>(list.Indices()[command.firstIndex + i]));
-    if (!_drawing && cached && command.texture.sprite && command.blend == BlendMode::Alpha && WritesPixels()) _opaqueNow = OpaqueStretch(*cached, command.texture.sprite->Id());
+    // Rectangles (a sliced window) may be stretched by our own copies; the look-up also learns
+    // what of them is opaque. Drawing looks at them only when there is no picture.
+    const bool mayStretch = cached && command.blend == BlendMode::Alpha && WritesPixels();
+    bool rectangles = !_drawing && mayStretch && MeshAsStretches(*cached);
+    if (rectangles && command.texture.sprite) _opaqueNow = OpaqueStretch(*cached, command.texture.sprite->Id());
     if (cached && command.texture.sprite && DrawCachedMesh(*cached, command)) return;
-    // Rectangles (a sliced window growing) stretched by our own copies.
-    if (cached && command.blend == BlendMode::Alpha && WritesPixels() && MeshAsStretches(*cached) &&
-        (!_drawing || StretchDirect(*cached, _stretches, _vertices.front().color)))
-        return;
+    rectangles = rectangles || (_drawing && mayStretch && MeshAsStretches(*cached));
+    if (rectangles && (!_drawing || StretchDirect(*cached, _stretches, _vertices.front().color))) return;
     if (!_drawing) {
         // The renderer draws rectangles among the triangles as (scaled) copies.
         _clipUnsafe = true;

@@ -118,6 +118,10 @@ private:
     // Source windows of `cached` stretched over screen rectangles, nearest texel, written
     // straight into `_screen` (clipped, each pixel as drawn whole); false when not readable.
     bool StretchDirect(const CachedTexture& cached, const std::vector<Stretch>& stretches, SDL_Color colour);
+    // `write(texels, screen)` with the texture's pixels locked, after what the renderer queued;
+    // false when the texture is not readable.
+    template <typename WriteFn>
+    bool WriteFromTexels(const CachedTexture& cached, WriteFn write);
     // The mesh in `_vertices` / `_indices` as textured rectangles along the screen's axes (two
     // triangles on four corners each, not mirrored, one colour) into `_stretches`; false if not.
     bool MeshAsStretches(const CachedTexture& cached);
@@ -140,8 +144,9 @@ private:
     void DrawVisible(const DrawList& list, std::size_t i, const std::optional<PixelRect>& area);
     // `area` cut to the screen and inside `clip` (whole pixels).
     PixelRect OnScreen(const std::optional<Rect>& clip, const PixelRect& area) const;
-    // The largest screen rectangle the mesh in `_vertices` / `_indices` paints opaque (a
-    // window's middle), from which texels of `cached` are fully opaque; empty when none.
+    // The largest screen rectangle the rectangles in `_stretches` (of the mesh in `_vertices`)
+    // paint opaque (a window's middle), from which texels of `cached` are fully opaque; empty
+    // when none.
     PixelRect OpaqueStretch(const CachedTexture& cached, std::uint64_t sprite);
     // The command replaces every pixel of the screen.
     bool CoversScreen(const DrawList& list, const DrawCommand& command);

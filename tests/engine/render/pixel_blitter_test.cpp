@@ -112,6 +112,15 @@ protected:
         return {vectorDiffers, plainDiffers};
     }
 
+    // Each case (its own seed, counting from `seed`) drawn as SDL draws it by both of Compare's ways.
+    void ExpectEachAsSdl(const std::vector<BlitCase>& cases, std::uint32_t seed, const char* first, const char* second) {
+        for (const BlitCase& c : cases) {
+            const auto [one, other] = Compare(c, seed++);
+            EXPECT_EQ(one, 0) << c.name << ": pixels " << first << " drew otherwise than SDL";
+            EXPECT_EQ(other, 0) << c.name << ": pixels " << second << " drew otherwise than SDL";
+        }
+    }
+
     SDL_Surface* _screen = nullptr;
     SDL_Renderer* _renderer = nullptr;
 };
@@ -142,12 +151,7 @@ TEST_F(PixelBlitterTest, MatchesSdlsCopyByteForByte) {
         {"five columns", 5, 9, {0, 0, 5, 9}, 3, 3, std::nullopt, none},
         {"whole screen and more", 50, 40, {0, 0, 50, 40}, -5, -5, std::nullopt, {255, 0, 255, 180}},
     };
-    std::uint32_t seed = 1;
-    for (const BlitCase& c : cases) {
-        const auto [vector, plain] = Compare(c, seed++);
-        EXPECT_EQ(vector, 0) << c.name << ": pixels the vector path drew otherwise than SDL";
-        EXPECT_EQ(plain, 0) << c.name << ": pixels the plain path drew otherwise than SDL";
-    }
+    ExpectEachAsSdl(cases, 1, "the vector path", "the plain path");
 }
 
 TEST_F(PixelBlitterTest, MatchesSdlsCopyForRandomColoursAndPlaces) {
@@ -180,12 +184,7 @@ TEST_F(PixelBlitterTest, StretchedCopiesMatchSdlsScaledCopy) {
         {"a little smaller", 30, 25, {0, 0, 30, 25}, 5, 1, std::nullopt, none, Texels::Random, 29, 22},
         {"part, squeezed", 30, 25, {3, 4, 27, 21}, 0, 0, std::nullopt, none, Texels::Random, 13, 28},
     };
-    std::uint32_t seed = 100;
-    for (const BlitCase& c : cases) {
-        const auto [whole, parts] = Compare(c, seed++);
-        EXPECT_EQ(whole, 0) << c.name << ": pixels drawn otherwise than SDL";
-        EXPECT_EQ(parts, 0) << c.name << ": pixels drawn in parts otherwise than SDL";
-    }
+    ExpectEachAsSdl(cases, 100, "the copy drawn whole", "the copy drawn in parts");
 }
 
 // Any stretch: drawn in parts, whatever the cut, it is the copy drawn whole.
